@@ -1,0 +1,21 @@
+# Writes a header with the SHA-256 digests of the installed data files.
+# Called at build time: cmake -DOUT=<header> -DENTRIES=<NAME=path;...> -P GenerateDigests.cmake
+set(body "// Generated at build time from the data files under data/. Do not edit.\n#pragma once\n\nnamespace installed {\n")
+foreach(entry IN LISTS ENTRIES)
+  string(FIND "${entry}" "=" eq)
+  string(SUBSTRING "${entry}" 0 ${eq} name)
+  math(EXPR start "${eq} + 1")
+  string(SUBSTRING "${entry}" ${start} -1 path)
+  file(SHA256 "${path}" digest)
+  string(TOLOWER "${digest}" digest)
+  string(APPEND body "constexpr char ${name}[] = \"${digest}\";\n")
+endforeach()
+string(APPEND body "}  // namespace installed\n")
+# Rewrite only on change, so that an unchanged data tree does not rebuild the program.
+if(EXISTS "${OUT}")
+  file(READ "${OUT}" old)
+  if(old STREQUAL body)
+    return()
+  endif()
+endif()
+file(WRITE "${OUT}" "${body}")

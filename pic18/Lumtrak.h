@@ -1,0 +1,48 @@
+// CLumtrak: the PIC18F program's link to the Corvane Tolvan PIC programmer
+// over libusb-0.1. Every programmer command is one vendor control request on
+// endpoint 0; bulk data moves through the programmer's 64-byte buffer.
+#pragma once
+
+#include <cstdint>
+
+struct usb_dev_handle;
+
+class CLumtrak
+{
+public:
+    CLumtrak();
+    ~CLumtrak();
+    CLumtrak(const CLumtrak&) = delete;
+    CLumtrak& operator=(const CLumtrak&) = delete;
+
+    int Open();
+    int TestConnection();
+    void Close();
+
+    int Start(int vppSelect);
+    int End();
+    std::uint8_t Read(std::uint8_t command);
+    int Write(std::uint8_t command, std::uint16_t operand);
+    std::uint8_t ReadMemory(std::uint32_t address);
+    unsigned ReadSignature();
+
+    int SetBufferSize(int size);
+    int WriteBuffer(const std::uint8_t* data, int count);
+    int ReadBuffer(std::uint8_t* data);
+    int ResetBuffer();
+
+    int WriteFlash(int address);
+    int ChipErase();
+    int ReadFlash(unsigned address);
+    int WriteEEPROM(unsigned address, int count);
+    int ReadEEPROM(unsigned address, int count);
+    int WriteConfig();
+    int EraseConfig();
+
+    bool IsConnected() const { return m_connected != 0; }
+
+private:
+    usb_dev_handle* m_handle;
+    char m_product[256];
+    std::int32_t m_connected;
+};

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds and starts a program in its working tree.
+#   scripts/run.sh [ostrel] [--real-usb]
+# Without --real-usb the program talks to the simulated programmer, with a
+# chip in its socket (TOLVAN_SIM_CHIP, default PIC18F4550) whose memory is kept
+# in build/<program>-chip.state between runs. TOLVAN_SIM_PLUGGED=0 starts with
+# the programmer unplugged; TOLVAN_SIM_LATENCY_MS slows every transfer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+program=ostrel
+real_usb=0
+for arg in "$@"; do
+  case "$arg" in
+    --real-usb) real_usb=1 ;;
+    ostrel) program="$arg" ;;
+    *) echo "usage: scripts/run.sh [ostrel] [--real-usb]" >&2; exit 2 ;;
+  esac
+done
+
+scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target "$program" tolvansim
+
+top=$(pwd)
+cd "build/$program"
+if [ "$real_usb" -eq 1 ]; then
+  exec "./$program"
+fi
+export TOLVAN_SIM_CHIP="${TOLVAN_SIM_CHIP:-PIC18F4550}"
+export TOLVAN_SIM_STATE="${TOLVAN_SIM_STATE:-$top/build/$program-chip.state}"
+export TOLVAN_SIM_LATENCY_MS="${TOLVAN_SIM_LATENCY_MS:-1}"
+LD_PRELOAD="$top/build/sim/libtolvansim.so" exec "./$program"

@@ -1,0 +1,182 @@
+// Control interface of the simulated Corvane Tolvan PIC programmer.
+//
+// The simulator implements the libusb-0.1 functions the programs call
+// (usb_init, usb_find_busses, usb_find_devices, usb_get_busses, usb_open,
+// usb_close, usb_get_string_simple, usb_control_msg) over a model of the
+// programmer's firmware and of the chip in its socket. Tests drive it through
+// this interface; interactive runs configure it through environment variables
+// (see Simulator::ConfigureFromEnvironment).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tolvansim {
+
+enum class Family { PIC18F, PIC16 };
+
+// Facts of one chip type, as ../shared/chipdata/pic-devices.tsv gives them.
+struct ChipSpec
+{
+    std::string name;
+    Family family = Family::PIC18F;
+    std::uint16_t deviceId = 0;   // PIC18F: DEVID2:DEVID1 with the revision bits (low 5)
+    std::uint32_t flashBytes = 0;
+    std::uint32_t eepromBytes = 0;
+    std::uint32_t writeBlock = 0;  // PIC18F flash write-block size in bytes
+};
+
+// A few real chips, for tests and as a fallback for interactive runs.
+bool LookupChip(const std::string& name, ChipSpec* spec);
+
+// One control transfer as the program sent it, with the simulator's answer.
+struct TransferRecord
+{
+    std::uint8_t requestType = 0;
+    std::uint8_t request = 0;
+    std::uint16_t value = 0;
+    std::uint16_t index = 0;
+    int size = 0;
+    int timeout = 0;
+    int result = 0;
+    std::vector<std::uint8_t> data;  // bytes sent (host to device) or returned (device to host)
+};
+
+// A PIC18F target in the programmer's socket.
+class Pic18Target
+{
+public:
+    explicit Pic18Target(const ChipSpec& spec);
+
+    const ChipSpec& Spec() const { return m_spec; }
+
+    // Memory as the chip holds it; tests may preset and inspect it freely.
+    std::vector<std::uint8_t>& Flash() { return m_flash; }
+    std::vector<std::uint8_t>& Eeprom() { return m_eeprom; }
+    std::array<std::uint8_t, 14>& Config() { return m_config; }
+
+    // A stuck cell keeps its value whatever is written or erased.
+    void StickFlashByte(std::uint32_t address, std::uint8_t value);
+    void StickEepromByte(std::uint32_t address, std::uint8_t value);
+    void StickConfigByte(unsigned index, std::uint8_t value);
+
+    bool Powered() const { return m_powered; }
+    int VppSelect() const { return m_vppSelect; }
+
+    // Firmware side (called by the programmer model).
+    void PowerOn(int vppSelect);
+    void PowerOff();
+    void BulkErase();
+    void EraseConfig();
+    void ProgramFlash(std::uint32_t address, const std::uint8_t* data, std::size_t count);
+    void WriteEepromBytes(std::uint32_t address, const std::uint8_t* data, std::size_t count);
+    void ProgramConfig(const std::uint8_t* data, std::size_t count);
+    std::uint8_t ReadFlashByte(std::uint32_t address) const;
+    std::uint8_t ReadEepromByte(std::uint32_t address) const;
+    // Table read of program space: flash, ID, configuration, device id.
+    std::uint8_t ReadProgramSpace(std::uint32_t address) const;
+    // ICSP core-instruction interface: MOVLW / MOVWF TBLPTRx, TBLRD*+.
+    void CoreInstruction(std::uint16_t instruction);
+    std::uint8_t TableReadPostIncrement();
+    std::uint32_t TablePointer() const { return m_tablePointer; }
+
+private:
+    void ApplyStuckCells();
+
+    ChipSpec m_spec;
+    std::vector<std::uint8_t> m_flash;
+    std::vector<std::uint8_t> m_eeprom;
+    std::array<std::uint8_t, 14> m_config{};
+    std::map<std::uint32_t, std::uint8_t> m_stuckFlash;
+    std::map<std::uint32_t, std::uint8_t> m_stuckEeprom;
+    std::map<unsigned, std::uint8_t> m_stuckConfig;
+    bool m_powered = false;
+    int m_vppSelect = -1;
+    std::uint8_t m_w = 0;
+    std::uint32_t m_tablePointer = 0;
+};
+
+// How a simulated USB device presents itself.
+struct DeviceOptions
+{
+    std::uint16_t vendorId = 0x1781;
+    std::uint16_t productId = 0x0C9F;
+    int bus = 0;                               // devices are listed per bus, in order of adding
+    std::map<int, std::string> strings;        // string descriptors by index (index 2: product)
+    std::uint8_t productIndex = 2;             // the descriptor's own iProduct
+    bool openable = true;                      // usb_open fails when false
+    bool isProgrammer = true;                  // answers the vendor requests
+};
+
+// Default options of a genuine programmer.
+DeviceOptions ProgrammerOptions();
+
+class Simulator
+{
+public:
+    static Simulator& Instance();
+
+    // Forget every device, chip, fault, log entry and callback; no latency.
+    void Reset();
+
+    // Reads TOLVAN_SIM_PLUGGED, TOLVAN_SIM_CHIP, TOLVAN_SIM_STATE and
+    // TOLVAN_SIM_LATENCY_MS. Called once, on the first libusb call, unless a
+    // test has already set the simulator up.
+    void ConfigureFromEnvironment();
+
+    // Devices. Each returns the device's number (0 for the first added).
+    int AddProgrammer(const DeviceOptions& options = ProgrammerOptions());
+    int AddDevice(const DeviceOptions& options);
+    void Unplug(int device = 0);
+    void Plug(int device = 0);
+    bool IsPlugged(int device = 0) const;
+    int OpenHandles() const;    // handles opened and not yet closed
+
+    // The chip in a programmer's socket.
+    Pic18Target& InsertPic18(const ChipSpec& spec, int device = 0);
+    void RemoveChip(int device = 0);
+    Pic18Target* Pic18(int device = 0);
+
+    // The programmer's 64-byte transfer buffer, and the write-block size last set.
+    std::array<std::uint8_t, 64>& ProgrammerBuffer(int device = 0);
+    int WriteBlockSize(int device = 0) const;
+
+    // Transfer log.
+    const std::vector<TransferRecord>& Log() const;
+    std::vector<TransferRecord> LogOf(int request) const;
+    std::size_t Count(int request) const;
+    void ClearLog();
+
+    // Faults. Ordinals count from 1.
+    // The nth transfer of the request (counted from now) fails with the error.
+    void FailRequest(int request, int nth, int error = -5);
+    // Every transfer of the request fails from now on.
+    void FailRequestAlways(int request, int error = -5);
+    // The nth transfer from now unplugs the device before it is answered.
+    void UnplugAtTransfer(int nth, int device = 0);
+    // The identification reply the programmer sends.
+    void SetIdentificationReply(const std::array<std::uint8_t, 8>& reply, int device = 0);
+    // The nth transfer of the request answers this reply byte instead.
+    void OverrideReplyByte(int request, int nth, std::uint8_t byte);
+    // Called after every transfer with its record and its ordinal (from 1).
+    void OnTransfer(std::function<void(const TransferRecord&, std::size_t ordinal)> callback);
+
+    // Real delay added to every control transfer.
+    void SetLatencyMs(int ms);
+
+    // Chip memory persisted between interactive runs.
+    bool LoadState(const std::string& path);
+    bool SaveState(const std::string& path) const;
+
+    struct Impl;
+private:
+    Simulator();
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace tolvansim

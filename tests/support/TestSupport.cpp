@@ -1,0 +1,123 @@
+#include "TestSupport.h"
+
+#include "Services.h"
+
+#include <wx/app.h>
+#include <wx/dcscreen.h>
+#include <wx/dcmemory.h>
+#include <wx/bitmap.h>
+#include <wx/image.h>
+#include <wx/msgdlg.h>
+#include <wx/window.h>
+
+MessageBoxScript::MessageBoxScript()
+{
+    services::SetMessageHandler([this](const wxString& text, const wxString& caption, long style,
+                                       wxWindow* parent) {
+        m_shown.push_back({text, caption, style, parent});
+        if (!m_answers.empty()) {
+            const int answer = m_answers.front();
+            m_answers.pop_front();
+            return answer;
+        }
+        return (style & wxYES_NO) ? wxYES : wxOK;
+    });
+}
+
+MessageBoxScript::~MessageBoxScript() { services::SetMessageHandler(nullptr); }
+
+std::vector<wxString> MessageBoxScript::Texts() const
+{
+    std::vector<wxString> texts;
+    for (const ShownMessage& m : m_shown)
+        texts.push_back(m.text);
+    return texts;
+}
+
+VirtualClock::VirtualClock()
+{
+    services::SetSleepHandler([this](unsigned long ms) {
+        m_elapsed += ms;
+        m_sleeps.push_back(ms);
+    });
+}
+
+VirtualClock::~VirtualClock() { services::SetSleepHandler(nullptr); }
+
+BrowserCapture::BrowserCapture()
+{
+    services::SetBrowserHandler([this](const wxString& url) {
+        m_urls.push_back(url);
+        return true;
+    });
+}
+
+BrowserCapture::~BrowserCapture() { services::SetBrowserHandler(nullptr); }
+
+class LogCapture::Target : public wxLog
+{
+public:
+    std::vector<LoggedLine> lines;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
+    {
+        lines.push_back({level, msg});
+    }
+};
+
+LogCapture::LogCapture() : m_target(new Target)
+{
+    m_previous = wxLog::SetActiveTarget(m_target);
+}
+
+LogCapture::~LogCapture()
+{
+    wxLog::SetActiveTarget(m_previous);
+    delete m_target;
+}
+
+const std::vector<LoggedLine>& LogCapture::Lines() const { return m_target->lines; }
+
+std::vector<wxString> LogCapture::Texts(wxLogLevel level) const
+{
+    std::vector<wxString> texts;
+    for (const LoggedLine& line : m_target->lines)
+        if (line.level == level)
+            texts.push_back(line.text);
+    return texts;
+}
+
+bool LogCapture::Contains(wxLogLevel level, const wxString& text) const
+{
+    for (const LoggedLine& line : m_target->lines)
+        if (line.level == level && line.text == text)
+            return true;
+    return false;
+}
+
+void LogCapture::Clear() { m_target->lines.clear(); }
+
+void ProcessPendingEvents()
+{
+    for (int i = 0; i < 3; ++i) {
+        if (wxTheApp)
+            wxTheApp->ProcessPendingEvents();
+        wxYield();
+    }
+}
+
+bool SaveScreenshot(wxWindow* window, const wxString& fileName)
+{
+    window->Raise();
+    window->Update();
+    ProcessPendingEvents();
+    const wxRect rect = window->GetScreenRect();
+    wxScreenDC screen;
+    wxBitmap bitmap(rect.width, rect.height);
+    wxMemoryDC memory(bitmap);
+    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    memory.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage().SaveFile(wxString(TOLVAN_SCREENSHOT_DIR) + "/" + fileName,
+                                            wxBITMAP_TYPE_PNG);
+}

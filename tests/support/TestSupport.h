@@ -1,0 +1,90 @@
+// Helpers shared by all test binaries: scripted message boxes, a virtual
+// clock for the programs' sleeps, browser capture and log capture. Each is
+// a scope object that installs itself and restores the real behaviour.
+#pragma once
+
+#include <wx/log.h>
+#include <wx/string.h>
+#include <deque>
+#include <vector>
+
+class wxWindow;
+
+struct ShownMessage
+{
+    wxString text;
+    wxString caption;
+    long style;
+    wxWindow* parent;
+};
+
+// Answers message boxes without showing them and records each one.
+// Unscripted boxes answer wxOK (or wxYES for a Yes/No box).
+class MessageBoxScript
+{
+public:
+    MessageBoxScript();
+    ~MessageBoxScript();
+    void Answer(int button) { m_answers.push_back(button); }
+    const std::vector<ShownMessage>& Shown() const { return m_shown; }
+    std::vector<wxString> Texts() const;
+
+private:
+    std::deque<int> m_answers;
+    std::vector<ShownMessage> m_shown;
+};
+
+// Sleeps advance a virtual clock instead of blocking.
+class VirtualClock
+{
+public:
+    VirtualClock();
+    ~VirtualClock();
+    unsigned long ElapsedMs() const { return m_elapsed; }
+    const std::vector<unsigned long>& Sleeps() const { return m_sleeps; }
+
+private:
+    unsigned long m_elapsed = 0;
+    std::vector<unsigned long> m_sleeps;
+};
+
+// Records the addresses that would have opened in the browser.
+class BrowserCapture
+{
+public:
+    BrowserCapture();
+    ~BrowserCapture();
+    const std::vector<wxString>& Urls() const { return m_urls; }
+
+private:
+    std::vector<wxString> m_urls;
+};
+
+struct LoggedLine
+{
+    wxLogLevel level;
+    wxString text;
+};
+
+// Captures the framework's log (errors, messages, ...) while it lives.
+class LogCapture
+{
+public:
+    LogCapture();
+    ~LogCapture();
+    const std::vector<LoggedLine>& Lines() const;
+    std::vector<wxString> Texts(wxLogLevel level) const;
+    bool Contains(wxLogLevel level, const wxString& text) const;
+    void Clear();
+
+private:
+    class Target;
+    Target* m_target;
+    wxLog* m_previous;
+};
+
+// Processes pending events, as the event loop would between user actions.
+void ProcessPendingEvents();
+
+// Saves a screenshot of a shown top-level window as PNG into the build folder.
+bool SaveScreenshot(wxWindow* window, const wxString& fileName);
