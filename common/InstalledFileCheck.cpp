@@ -1,0 +1,3 @@
+#include "InstalledFileCheck.h"
+
+void CheckInstalledFile(wxWindow*, const wxString&, const wxString&) {}

@@ -1,0 +1,13 @@
+// The start-up check that an installed data file is present and unchanged.
+// Both programs' main windows call it once per installed file.
+#pragma once
+
+#include <wx/string.h>
+
+class wxWindow;
+
+// Compares the SHA-256 digest of the file at path with the expected digest
+// (64 lowercase hexadecimal digits). A missing or unreadable file shows
+// "Fetal Error !", a changed one "Security Error !"; either way the window is
+// asked to close without forcing. Nothing happens when the digests match.
+void CheckInstalledFile(wxWindow* mainWindow, const wxString& path, const wxString& expected);
