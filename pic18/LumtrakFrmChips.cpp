@@ -1,0 +1,3 @@
+#include "LumtrakFrm.h"
+
+bool LumtrakFrm::ReadChips() { return false; }
