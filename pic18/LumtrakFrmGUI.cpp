@@ -17,3 +17,10 @@
 //     "MENU_HELP_INDEX" 16x16, "MENU_HELP_INSTALL" 16x16,
 //     "MENU_HELP_WEB" 16x16, "MENU_HELP_ABOUT" 16x16
 //   cursor: "IDB_HAND" (banner picture); window icon: "IDI_MAIN".
+
+#include "LumtrakFrm.h"
+
+wxBEGIN_EVENT_TABLE(LumtrakFrm, wxFrame)
+wxEND_EVENT_TABLE()
+
+void LumtrakFrm::CreateGUIControls() {}
