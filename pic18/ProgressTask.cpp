@@ -1,0 +1,3 @@
+#include "ProgressDlg.h"
+
+void ProgressDlg::WxTimer1Timer(wxTimerEvent&) {}
