@@ -7,11 +7,8 @@ namespace texts {
 
 // --- Main window, poll and registry ---
 
-// Registry: the per-user key Software\<vendor>\<application> on Windows.
+// Registry: the per-user key Software\Corvane\<application> on Windows.
 constexpr char kRegistryApplication[] = "Corvane Tolvan PIC18";
-constexpr char kRegistryVendor[] = "Corvane";
-constexpr char kRegistrySelectedChip[] = "/State/SelectedChip";
-constexpr char kRegistryMode[] = "/State/Mode";
 
 // Window, status bar and programmer row.
 constexpr char kMainTitle[] = "Corvane Tolvan - PIC [NO FILES LOADED]";
