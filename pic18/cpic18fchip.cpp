@@ -8,3 +8,10 @@ CPIC18FChip::CPIC18FChip()
 }
 
 WX_DEFINE_OBJARRAY(CPIC18FArray);
+
+wxString CPIC18FChip::GetPlacementFile() const
+{
+    wxString path = m_placement;
+    path.Replace("\\", "/");
+    return path;
+}
