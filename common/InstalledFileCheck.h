@@ -6,7 +6,8 @@
 
 class wxWindow;
 
-// Compares the SHA-256 digest of the file at path with the expected digest
+// The path may be written with backslashes; it is opened and shown with
+// forward slashes. Compares the SHA-256 digest of the file at path with the expected digest
 // (64 lowercase hexadecimal digits). A missing or unreadable file shows
 // "Fetal Error !", a changed one "Security Error !"; either way the window is
 // asked to close without forcing. Nothing happens when the digests match.
