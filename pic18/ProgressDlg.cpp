@@ -1,6 +1,60 @@
+// The progress dialog's shell: controls, log rows, clock, Abort and Close.
+// The task itself runs in WxTimer1Timer (ProgressTask.cpp).
 #include "ProgressDlg.h"
 
+#include "Maker.h"
+#include "Resources.h"
+#include "Services.h"
+#include "Texts.h"
+
+#include <wx/button.h>
+#include <wx/datetime.h>
+#include <wx/gauge.h>
+#include <wx/hyperlink.h>
+#include <wx/listctrl.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+
+namespace {
+
+constexpr int kClockIntervalMs = 1000;
+constexpr int kWorkTimerIntervalMs = 500;
+constexpr int kGaugeStartRange = 100;
+constexpr int kIconSize = 16;
+
+const wxColour kMagentaMask(255, 0, 255);
+const wxColour kBlackMask(0, 0, 0);
+
+struct RowIconResource
+{
+    const char* name;
+    const wxColour& mask;
+};
+
+// Index order is the RowIcon order.
+const RowIconResource kRowIcons[] = {
+    {"IDB_ERROR", kMagentaMask},
+    {"IDB_SUCCESS", kMagentaMask},
+    {"IDB_WARNING", kBlackMask},
+    {"IDB_MESSAGE", kMagentaMask},
+};
+
+wxFont DialogFont()
+{
+    return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                  wxString(texts::kProgressFont));
+}
+
+}  // namespace
+
 wxBEGIN_EVENT_TABLE(ProgressDlg, wxDialog)
+    EVT_CLOSE(ProgressDlg::OnClose)
+    EVT_INIT_DIALOG(ProgressDlg::ProgressDlgInitDialog)
+    EVT_TIMER(ID_WXTIMER2, ProgressDlg::WxTimer2Timer)
+    EVT_TIMER(ID_WXTIMER1, ProgressDlg::WxTimer1Timer)
+    EVT_BUTTON(ID_WXBUTTONCLOSE, ProgressDlg::WxButtonCloseClick)
+    EVT_BUTTON(ID_WXBUTTONABORT, ProgressDlg::WxButtonAbortClick)
 wxEND_EVENT_TABLE()
 
 ProgressDlg::ProgressDlg(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -10,19 +64,175 @@ ProgressDlg::ProgressDlg(wxWindow* parent, wxWindowID id, const wxString& title,
       m_configWrite(nullptr), m_mode(0), m_task(0), m_abort(0), m_minutes(0), m_seconds(0),
       WxTimer2(nullptr), WxTimer1(nullptr), WxHyperLinkCtrl1(nullptr), WxButtonClose(nullptr),
       WxButtonAbort(nullptr), WxStaticPercent(nullptr), WxGauge1(nullptr), WxStaticText1(nullptr),
-      WxStaticTime(nullptr), WxStaticTask(nullptr), WxListCtrl1(nullptr), m_taskEnded(false)
+      WxStaticTime(nullptr), WxStaticTask(nullptr), WxListCtrl1(nullptr), m_taskStarted(false),
+      m_taskEnded(false), m_lastYieldMs(0)
 {
+    CreateGUIControls();
 }
 
-ProgressDlg::~ProgressDlg() {}
-void ProgressDlg::Message(wxString) {}
-void ProgressDlg::Error(wxString) {}
-void ProgressDlg::Success(wxString) {}
-void ProgressDlg::Warning(wxString) {}
-void ProgressDlg::OnClose(wxCloseEvent&) {}
-void ProgressDlg::ProgressDlgInitDialog(wxInitDialogEvent&) {}
-void ProgressDlg::WxTimer2Timer(wxTimerEvent&) {}
-void ProgressDlg::WxButtonCloseClick(wxCommandEvent&) {}
-void ProgressDlg::WxButtonAbortClick(wxCommandEvent&) {}
-void ProgressDlg::CreateGUIControls() {}
-void ProgressDlg::AddRow(int, const wxString&) {}
+ProgressDlg::~ProgressDlg()
+{
+    if (WxTimer1) {
+        WxTimer1->Stop();
+        delete WxTimer1;
+    }
+    if (WxTimer2) {
+        WxTimer2->Stop();
+        delete WxTimer2;
+    }
+}
+
+void ProgressDlg::CreateGUIControls()
+{
+    SetTitle(wxString(texts::kProgressTitle) + maker::kWebHost);
+    SetIcon(wxNullIcon);
+    // The size is set here rather than in the constructor: under GTK a fixed
+    // dialog given the same size twice can stay 1 x 1 pixels.
+    SetSize(8, 8, 480, 388);
+    Center();
+
+    WxTimer2 = new wxTimer(this, ID_WXTIMER2);
+    WxTimer2->Start(kClockIntervalMs, wxTIMER_CONTINUOUS);
+
+    WxTimer1 = new wxTimer(this, ID_WXTIMER1);
+    WxTimer1->Start(kWorkTimerIntervalMs, wxTIMER_CONTINUOUS);
+
+    const wxFont font = DialogFont();
+
+    WxHyperLinkCtrl1 = new wxHyperlinkCtrl(this, ID_WXHYPERLINKCTRL1, maker::kWebHost,
+                                           maker::kWebSite, wxPoint(8, 320), wxSize(217, 17),
+                                           wxHL_CONTEXTMENU | wxNO_BORDER,
+                                           wxT("WxHyperLinkCtrl1"));
+    WxHyperLinkCtrl1->SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
+                                     wxFONTWEIGHT_NORMAL, true));
+    WxHyperLinkCtrl1->SetNormalColour(*wxBLUE);
+
+    WxButtonClose = new wxButton(this, ID_WXBUTTONCLOSE, texts::kProgressClose, wxPoint(352, 312),
+                                 wxSize(113, 25), 0, wxDefaultValidator, wxT("WxButtonClose"));
+    WxButtonClose->SetFont(font);
+    WxButtonClose->Enable(false);
+
+    WxButtonAbort = new wxButton(this, ID_WXBUTTONABORT, texts::kProgressAbort, wxPoint(232, 312),
+                                 wxSize(113, 25), 0, wxDefaultValidator, wxT("WxButtonAbort"));
+    WxButtonAbort->SetFont(font);
+
+    WxStaticPercent = new wxStaticText(this, ID_WXSTATICPERCENT, texts::kProgressPercentInitial,
+                                       wxPoint(432, 264), wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL,
+                                       wxT("WxStaticPercent"));
+    WxStaticPercent->SetFont(font);
+
+    WxGauge1 = new wxGauge(this, ID_WXGAUGE1, kGaugeStartRange, wxPoint(8, 264), wxSize(409, 25),
+                           wxGA_HORIZONTAL, wxDefaultValidator, wxT("WxGauge1"));
+    WxGauge1->SetFont(font);
+    WxGauge1->SetRange(kGaugeStartRange);
+    WxGauge1->SetValue(0);
+
+    WxStaticText1 = new wxStaticText(this, ID_WXSTATICTEXT1, texts::kProgressCaption,
+                                     wxPoint(8, 240), wxDefaultSize, wxALIGN_LEFT,
+                                     wxT("WxStaticText1"));
+    WxStaticText1->SetFont(font);
+
+    WxStaticTime = new wxStaticText(this, ID_WXSTATICTIME, texts::kProgressTimeInitial,
+                                    wxPoint(320, 240), wxDefaultSize, wxALIGN_RIGHT,
+                                    wxT("WxStaticTime"));
+    WxStaticTime->SetFont(font);
+
+    WxStaticTask = new wxStaticText(this, ID_WXSTATICTASK, texts::kProgressTaskInitial,
+                                    wxPoint(8, 216), wxDefaultSize, wxALIGN_LEFT,
+                                    wxT("WxStaticTask"));
+    WxStaticTask->SetFont(font);
+
+    WxListCtrl1 = new wxListCtrl(this, ID_WXLISTCTRL1, wxPoint(8, 8), wxSize(457, 193),
+                                 wxLC_REPORT | wxLC_NO_SORT_HEADER | wxLC_SINGLE_SEL,
+                                 wxDefaultValidator, wxT("listCtrl"));
+    WxListCtrl1->SetFont(font);
+    WxListCtrl1->SetToolTip(texts::kProgressListTip);
+    WxListCtrl1->InsertColumn(0, texts::kProgressColumnTask, wxLIST_FORMAT_LEFT, 480);
+    WxListCtrl1->InsertColumn(0, texts::kProgressColumnTime, wxLIST_FORMAT_LEFT, 75);
+    WxListCtrl1->InsertColumn(0, wxEmptyString, wxLIST_FORMAT_LEFT, 20);
+}
+
+void ProgressDlg::ProgressDlgInitDialog(wxInitDialogEvent&)
+{
+    m_imageList.Create(kIconSize, kIconSize, true, 1);
+    for (const RowIconResource& icon : kRowIcons) {
+        wxBitmap bitmap = LoadBitmapResource(icon.name);
+        if (!bitmap.IsOk()) {
+            wxLogError(texts::kCantLoadBitmap);
+            // A blank picture keeps the indices of the other icons in place.
+            bitmap = wxBitmap(kIconSize, kIconSize);
+        }
+        m_imageList.Add(bitmap, icon.mask);
+    }
+    WxListCtrl1->SetImageList(&m_imageList, wxIMAGE_LIST_SMALL);
+    WxHyperLinkCtrl1->SetURL(maker::kWebSite);
+}
+
+void ProgressDlg::Message(wxString text) { AddRow(ICON_MESSAGE, text); }
+void ProgressDlg::Error(wxString text) { AddRow(ICON_ERROR, text); }
+void ProgressDlg::Success(wxString text) { AddRow(ICON_SUCCESS, text); }
+void ProgressDlg::Warning(wxString text) { AddRow(ICON_WARNING, text); }
+
+void ProgressDlg::AddRow(int icon, const wxString& text)
+{
+    const wxDateTime now = wxDateTime::Now();
+    const long row = WxListCtrl1->InsertItem(WxListCtrl1->GetItemCount(), wxEmptyString, icon);
+    if (row < 0)
+        return;
+    WxListCtrl1->SetItem(row, 1, now.Format(texts::kProgressRowTimeFormat));
+    WxListCtrl1->SetItem(row, 2, text);
+    WxListCtrl1->EnsureVisible(row);
+}
+
+void ProgressDlg::WxTimer2Timer(wxTimerEvent&)
+{
+    ++m_seconds;
+    if (m_seconds == 60) {
+        m_seconds = 0;
+        ++m_minutes;
+    }
+    WxStaticTime->SetLabel(wxString::Format(texts::kProgressTimeFormat, m_minutes, m_seconds));
+
+    // A zero range (a chip without EEPROM given an EEPROM task) reads as 0 %.
+    const int range = WxGauge1->GetRange();
+    const int percent =
+        range > 0 ? static_cast<int>(static_cast<double>(WxGauge1->GetValue()) / range * 100.0)
+                  : 0;
+    WxStaticPercent->SetLabel(wxString::Format(texts::kProgressPercentFormat, percent));
+}
+
+void ProgressDlg::WxButtonAbortClick(wxCommandEvent&)
+{
+    if (services::ShowMessage(texts::kAbortQuestion, texts::kAbortCaption, wxYES_NO, nullptr) ==
+        wxYES)
+        m_abort = 1;
+}
+
+void ProgressDlg::WxButtonCloseClick(wxCommandEvent&)
+{
+    if (IsModal()) {
+        EndModal(wxID_OK);
+    } else {
+        // Shown without a modal loop (a screenshot, a test): just put it away.
+        SetReturnCode(wxID_OK);
+        Hide();
+    }
+}
+
+void ProgressDlg::OnClose(wxCloseEvent& event)
+{
+    // The dialog lives on its creator's stack and the task runs inside one of
+    // its events: it must never be destroyed from here. While the task runs a
+    // close request is refused; one that cannot be refused asks the task to
+    // stop at its next poll. Afterwards it acts like Close.
+    if (!m_taskEnded) {
+        if (event.CanVeto()) {
+            event.Veto();
+            return;
+        }
+        m_abort = 1;
+        return;
+    }
+    wxCommandEvent click(wxEVT_BUTTON, ID_WXBUTTONCLOSE);
+    WxButtonCloseClick(click);
+}

@@ -7,6 +7,7 @@
 #include <wx/imaglist.h>
 #include <wx/timer.h>
 #include <cstdint>
+#include <functional>
 
 class CLumtrak;
 class CPIC18FChip;
@@ -93,11 +94,59 @@ public:
     void WxButtonCloseClick(wxCommandEvent& event);
     void WxButtonAbortClick(wxCommandEvent& event);
 
+    // Row icons, in image-list order.
+    enum RowIcon
+    {
+        ICON_ERROR = 0,
+        ICON_SUCCESS = 1,
+        ICON_WARNING = 2,
+        ICON_MESSAGE = 3,
+    };
+
 private:
     void CreateGUIControls();
     void AddRow(int icon, const wxString& text);
 
+    // Task engine steps (ProgressTask.cpp). The bool steps return false when
+    // the task must stop there.
+    bool IdentifyProgrammer();
+    bool CheckChipRecord();
+    bool PowerOn();
+    bool RunPoweredPhases();
+    bool DetectChip();
+    bool EraseChip();
+    bool CheckWriteBlockSize();
+    bool WriteFlashPhase();
+    bool VerifyFlashPhase();
+    bool ReadFlashPhase();
+    bool WriteEepromPhase();
+    bool VerifyEepromPhase();
+    bool ReadEepromPhase();
+    bool ReadConfigPhase();
+    bool WriteConfigPhase();
+    void PowerOff();
+    void EndTask();
+
+    // Engine helpers.
+    // Runs block(address) for address = 0, step, ... below size; after each
+    // block polls Abort, moves the gauge to gaugeBase + address + step and
+    // yields. block logs its own rows when it fails.
+    bool ForEachBlock(unsigned size, unsigned step, int gaugeBase,
+                      const std::function<bool(unsigned address)>& block);
+    bool ReadBlocks(unsigned size, std::uint8_t* image, bool eeprom);
+    bool VerifyBlocks(unsigned size, const std::uint8_t* image, bool eeprom);
+    bool LoadBlock(unsigned address, bool eeprom);
+    bool SendBlock(const std::uint8_t* data, unsigned count);
+    bool ReceiveBlock(std::uint8_t* data);
+    bool ReadConfigByte(unsigned index, std::uint8_t* byte);
+    bool AbortPolled(int phaseRange);
+    void LogNotResponding();
+    void SetGauge(int range, int value);
+    void YieldToEventLoop();
+
+    bool m_taskStarted;
     bool m_taskEnded;
+    long m_lastYieldMs;
 
     wxDECLARE_EVENT_TABLE();
 };
