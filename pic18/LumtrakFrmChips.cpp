@@ -78,7 +78,7 @@ bool LumtrakFrm::ReadChips()
     }
 
     wxMenuBar* menuBar = GetMenuBar();
-    const int chipMenuIndex = menuBar ? menuBar->FindMenu(texts::kChipMenuTitle) : wxNOT_FOUND;
+    const int chipMenuIndex = menuBar ? menuBar->FindMenu(texts::kMenuChip) : wxNOT_FOUND;
     if (chipMenuIndex == wxNOT_FOUND)
         return true;
     wxMenu* chipMenu = menuBar->GetMenu(chipMenuIndex);

@@ -210,7 +210,7 @@ void LumtrakFrm::OnSelectChip(wxCommandEvent& event)
 
     wxString name;
     chip.GetName(name);
-    WxStatusBar1->SetStatusText(wxString::Format(texts::kStatusChipFormat, name), kChipStatusField);
+    WxStatusBar1->SetStatusText(wxString::Format(texts::kStatusChip, name), kChipStatusField);
 
     ResizeForChip(WxFlashGrid, chip.GetFlashSize(), kFlashBytesPerRow, kMaxFlashRows, FlashWordText(kBlankWord));
 

@@ -140,7 +140,6 @@ constexpr char kOpenDialogWildcard[] = "Standard Intel HEX Files (*.hex)|*.hex|A
 inline constexpr const char kChipListPath[] = "./Data/chips.xml";
 inline constexpr const char kChipListRoot[] = "CHIPLIST";
 inline constexpr const char kChipElement[] = "CHIP";
-inline constexpr const char kChipMenuTitle[] = "Chip";
 inline constexpr const char kCannotLoadChips[] = "Cannot Load chips.xml\n";
 inline constexpr const char kInvalidChipsFile[] = "Invalid chips.xml filen\n";
 inline constexpr const char kCannotFindChipNode[] = "Cannot find node CHIP\n";
@@ -149,7 +148,6 @@ inline constexpr const char kInvalidDeviceId[] = "ReadChips() : Invalid Device I
 inline constexpr const char kChipItemHelpFormat[] = "Name: %s   Flash: %u   EEPROM: %u   DevID: 0x%02X";
 
 // --- Memory views ---
-inline constexpr const char kStatusChipFormat[] = "Chip:%s";
 inline constexpr const char kGridAddressFormat[] = "%06X";
 inline constexpr const char kFlashColumnFormat[] = "%02X - %02X";
 inline constexpr const char kFlashWordFormat[] = "%04X";
