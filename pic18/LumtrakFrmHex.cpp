@@ -1,7 +1,120 @@
+// File > Open and File > Save: the dialogs and messages around the HEX
+// address map of Pic18HexImage.
 #include "LumtrakFrm.h"
 
-#include <wx/event.h>
+#include "HexReportDlg.h"
+#include "Pic18HexImage.h"
+#include "SaveOptionDlg.h"
+#include "Services.h"
+#include "Texts.h"
 
-void LumtrakFrm::OnFileOpen(wxCommandEvent&) {}
-void LumtrakFrm::FilesaveClick(wxCommandEvent&) {}
-int LumtrakFrm::AllBlank(const std::uint8_t*) { return 0; }
+#include <wx/file.h>
+#include <wx/filedlg.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+
+namespace {
+
+constexpr long kHexDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX;
+
+// Writes the whole text; false when the file cannot be created or any part
+// of the text does not reach it (a full disk, a vanished folder).
+bool WriteWholeFile(const wxString& path, const std::string& text)
+{
+    wxLogNull quiet;  // the command reports the failure in its own words
+    wxFile file;
+    if (!file.Open(path, wxFile::write))
+        return false;
+    const bool written = file.Write(text.data(), text.size()) == text.size();
+    return file.Close() && written;
+}
+
+Pic18Images ImagesOf(LumtrakFrm& frame, const CPIC18FChip& chip)
+{
+    return Pic18Images{frame.m_flash,  frame.m_eeprom, frame.m_config, frame.m_configWrite,
+                       chip.GetFlashSize(), chip.GetEEPROMSize()};
+}
+
+}  // namespace
+
+void LumtrakFrm::OnFileOpen(wxCommandEvent&)
+{
+    CPIC18FChip* chip = SelectedChip();
+    if (chip == nullptr)
+        return;
+    if (WxOpenFileDialog->ShowModal() != wxID_OK)
+        return;
+    const wxString path = WxOpenFileDialog->GetPath();
+
+    Pic18HexImage image(ImagesOf(*this, *chip));
+    image.Blank();
+    SetTitle(texts::kMainTitle);
+
+    // The views follow the images on every path, failures included, so that
+    // they never show data that a later write would not put into the chip.
+    auto refreshViews = [this] {
+        RefreshFlashGrid();
+        RefreshEEPROMGrid();
+        RefreshConfigList(false);
+    };
+    HexLineReader reader;
+    if (!reader.Open(path)) {
+        wxLogError("%s", texts::kCannotOpenHex);
+        refreshViews();
+        return;
+    }
+    const HexLoadStatus status = image.Load(reader);
+    refreshViews();
+    if (status == HexLoadStatus::InvalidLine) {
+        wxLogError("%s", texts::kInvalidHexLine);
+        return;
+    }
+    if (status == HexLoadStatus::AbnormalEnd) {
+        wxLogError("%s", texts::kAbnormalHexEnd);
+        return;
+    }
+
+    CHexReportDlg report(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                         kHexDialogStyle);
+    report.m_flashFound = image.Found().flash;
+    report.m_eepromFound = image.Found().eeprom;
+    report.m_configFound = image.Found().config;
+    report.ShowModal();
+    SetTitle(wxString::Format(texts::kLoadedTitleFormat, path));
+}
+
+void LumtrakFrm::FilesaveClick(wxCommandEvent&)
+{
+    CPIC18FChip* chip = SelectedChip();
+    if (chip == nullptr)
+        return;
+    CSaveOptionDlg options(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                           kHexDialogStyle);
+    if (options.ShowModal() != wxID_OK)
+        return;
+    if (!options.m_saveFlash && !options.m_saveEEPROM && !options.m_saveConfig && !options.m_saveID) {
+        services::ShowMessage(texts::kNoDataSaved, texts::kNoDataSavedCaption,
+                              wxOK | wxCENTRE | wxICON_EXCLAMATION);
+        return;
+    }
+    if (WxSaveFileDialog->ShowModal() != wxID_OK)
+        return;
+
+    HexSaveChoice choice;
+    choice.flash = options.m_saveFlash;
+    choice.eeprom = options.m_saveEEPROM;
+    choice.config = options.m_saveConfig;
+    // ID locations have no image: choosing them writes nothing.
+    const Pic18HexImage image(ImagesOf(*this, *chip));
+    if (!WriteWholeFile(WxSaveFileDialog->GetPath(), image.Save(choice))) {
+        services::ShowMessage(texts::kCannotWriteFile, texts::kCannotWriteFileCaption,
+                              wxOK | wxCENTRE | wxICON_HAND);
+        return;
+    }
+    services::ShowMessage(texts::kFileSaved, texts::kFileSavedCaption, wxOK | wxCENTRE);
+}
+
+int LumtrakFrm::AllBlank(const std::uint8_t* block)
+{
+    return Pic18HexImage::IsBlankBlock(block) ? 1 : 0;
+}

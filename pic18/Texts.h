@@ -246,7 +246,26 @@ inline constexpr const char kPoweredOff[] = "Programmer Successfully Powered Off
 inline constexpr const char kThankyou[] = "Thankyou";
 
 // --- Device, mode and help commands ---
+inline constexpr const char kConfirmPlacementMessage[] =
+    "Please Confirm that IC is Placed Correctly in ZIF Socket";
+inline constexpr const char kCaptionMessage[] = "Message";
+inline constexpr const char kDialogPlaceholderTitle[] = "Title";
+inline constexpr const char kChipInfoFormat[] =
+    "Chip Info\n*****************************\nName:%s\nFlash Size:%dBytes\nEEPROM Size:%dBytes\n"
+    "ID: 0x%02X\nBuffer:%dBytes\nVpp:%d\n*****************************";
+inline constexpr const char kHelpIndexPage[] = "/Help/Help.htm";
+inline constexpr const char kHelpInstallationPage[] = "/Help/Installing.htm";
 
 // --- HEX load and save ---
+inline constexpr const char kCannotOpenHex[] = "Cannot Open HEX File. In Func LumtrakFrm::OnFileOpen";
+inline constexpr const char kAbnormalHexEnd[] = "Abnormal End of HEX File. In Func LumtrakFrm::OnFileOpen";
+inline constexpr const char kInvalidHexLine[] = "Invalid Hex line. In Func LumtrakFrm::OnFileOpen";
+inline constexpr const char kLoadedTitleFormat[] = "Corvane Tolvan - PIC %s";
+inline constexpr const char kNoDataSaved[] = "No Data Saved";
+inline constexpr const char kNoDataSavedCaption[] = "Warning";
+inline constexpr const char kCannotWriteFile[] = "Cannot Write to file";
+inline constexpr const char kCannotWriteFileCaption[] = "Error";
+inline constexpr const char kFileSaved[] = "File Saved Successfuly";
+inline constexpr const char kFileSavedCaption[] = "Message";
 
 }  // namespace texts

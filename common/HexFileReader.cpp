@@ -1,0 +1,118 @@
+#include "HexFileReader.h"
+
+#include <wx/log.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr char kStartMark = ':';
+constexpr std::size_t kUpperAddressBytes = 2;
+}  // namespace
+
+bool HexLineReader::Open(const wxString& path)
+{
+    m_buffer.clear();
+    m_pos = 0;
+    m_metEnd = false;
+    wxLogNull quiet;  // the loader reports a file it cannot open in its own words
+    m_fileDone = !m_file.Open(path, wxFile::read);
+    return !m_fileDone;
+}
+
+void HexLineReader::SetText(const std::string& text)
+{
+    if (m_file.IsOpened())
+        m_file.Close();
+    m_buffer = text;
+    m_pos = 0;
+    m_metEnd = false;
+    m_fileDone = true;
+}
+
+void HexLineReader::Fill()
+{
+    // One line's worth: the longest line taken plus its line feed.
+    if (m_fileDone || m_buffer.size() - m_pos > kMaxLineChars)
+        return;
+    m_buffer.erase(0, m_pos);
+    m_pos = 0;
+    wxLogNull quiet;  // a failed read shows as the end of the file
+    while (!m_fileDone && m_buffer.size() <= kMaxLineChars) {
+        const std::size_t kept = m_buffer.size();
+        m_buffer.resize(kept + kChunkBytes);
+        const ssize_t got = m_file.Read(&m_buffer[kept], kChunkBytes);
+        if (got <= 0) {
+            // A read error ends the file like its end does: the load then
+            // stops with a message instead of using a partial line.
+            m_buffer.resize(kept);
+            m_fileDone = true;
+        } else {
+            m_buffer.resize(kept + static_cast<std::size_t>(got));
+        }
+    }
+}
+
+const std::string& HexLineReader::ReadLine()
+{
+    Fill();
+    const char* start = m_buffer.data() + m_pos;
+    const std::size_t available = m_buffer.size() - m_pos;
+    const std::size_t scan = std::min(available, kMaxLineChars);
+    const void* lineFeed = std::memchr(start, '\n', scan);
+
+    std::size_t length;
+    if (lineFeed != nullptr) {
+        length = static_cast<const char*>(lineFeed) - start;
+        m_pos += length + 1;
+        if (length > 0 && start[length - 1] == '\r')
+            --length;
+    } else if (available > kMaxLineChars) {
+        // An overlong line: the rest is left for the next read.
+        length = kMaxLineChars;
+        m_pos += length;
+    } else {
+        length = available;
+        m_pos += length;
+        m_metEnd = true;
+    }
+    m_line.assign(start, length);
+    return m_line;
+}
+
+namespace hexload {
+
+HexLoadStatus ReadRecords(HexLineReader& reader, const StoreData& store)
+{
+    CHexRecord record;
+    std::uint32_t upper = 0;
+    for (;;) {
+        if (reader.MetEnd())
+            return HexLoadStatus::AbnormalEnd;
+        const std::string& line = reader.ReadLine();
+        // The length counts up to a stray zero byte, as the parser sees it.
+        const std::size_t length = std::strlen(line.c_str());
+        if (length > kMaxLineChars || length < kMinLineChars || line[0] != kStartMark)
+            return HexLoadStatus::InvalidLine;
+        if (!record.ParseRecord(line.c_str()))
+            continue;
+
+        const std::uint32_t address = (upper << 16) + record.m_address;
+        switch (record.m_type) {
+        case kExtendedLinearAddress:
+            if (record.m_byteCount >= kUpperAddressBytes)
+                upper = static_cast<std::uint32_t>(record.m_data[0]) << 8 | record.m_data[1];
+            break;
+        case kDataRecord:
+            store(address, record);
+            break;
+        case kEndRecord:
+            return HexLoadStatus::Loaded;
+        default:
+            break;
+        }
+    }
+}
+
+}  // namespace hexload

@@ -1,0 +1,77 @@
+// Reading an Intel HEX file the way both programs' loaders do: line by line,
+// each line checked for its length and its start mark before the record is
+// parsed, until the end record. Only where the data records go differs
+// between the programs; that is the caller's store function.
+#pragma once
+
+#include "hexrecord.h"
+
+#include <wx/file.h>
+#include <wx/string.h>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Splits a file (or a text) into lines: the characters up to the next line
+// feed, without it and without a CR standing before it. At most
+// kMaxLineChars characters are taken; a read at the end of the file gives an
+// empty line.
+class HexLineReader
+{
+public:
+    static constexpr std::size_t kMaxLineChars = 298;
+
+    HexLineReader() = default;
+    HexLineReader(const HexLineReader&) = delete;
+    HexLineReader& operator=(const HexLineReader&) = delete;
+
+    // Reads from the file at path; false when it cannot be opened.
+    bool Open(const wxString& path);
+    // Reads from a text held in memory.
+    void SetText(const std::string& text);
+
+    // The next line, zero-terminated.
+    const std::string& ReadLine();
+    // True once a read ran into the end of the file: the last line read did
+    // not end with a line feed.
+    bool MetEnd() const { return m_metEnd; }
+
+private:
+    // Makes at least one line's worth of characters available, unless the
+    // file ends first.
+    void Fill();
+
+    wxFile m_file;
+    std::string m_buffer;
+    std::size_t m_pos = 0;
+    bool m_fileDone = true;
+    bool m_metEnd = false;
+    std::string m_line;
+};
+
+enum class HexLoadStatus
+{
+    Loaded,       // the end record was read
+    InvalidLine,  // a line too long, too short or without its start mark
+    AbnormalEnd,  // the file ended before an end record
+};
+
+namespace hexload {
+
+constexpr std::size_t kMinLineChars = 9;    // shorter lines cannot hold a record
+constexpr std::size_t kMaxLineChars = 266;  // 127 data bytes at most
+constexpr std::uint8_t kDataRecord = 0x00;
+constexpr std::uint8_t kEndRecord = 0x01;
+constexpr std::uint8_t kExtendedLinearAddress = 0x04;
+
+// Called for every data record with its full address: the upper 16 bits of
+// the last type-04 record, then the record's load offset.
+using StoreData = std::function<void(std::uint32_t address, const CHexRecord& record)>;
+
+// Reads records up to the end record. Types other than 00, 01 and 04 are
+// ignored, and so is a type-04 record with fewer than two data bytes (the
+// upper address keeps its value rather than taking bytes the line lacks).
+HexLoadStatus ReadRecords(HexLineReader& reader, const StoreData& store);
+
+}  // namespace hexload

@@ -1,0 +1,76 @@
+// The PIC18F program's HEX address map over the main window's memory images:
+// flash from 0, EEPROM at 0xF00000, the fourteen configuration bytes at
+// 0x300000. Loads HEX lines into the images and writes the images as HEX
+// text; the file dialogs and messages are the window's part.
+#pragma once
+
+#include "HexFileReader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class CHexRecord;
+
+// The images a load fills and a save writes, with the selected chip's sizes.
+struct Pic18Images
+{
+    std::uint8_t* flash;        // 131072 bytes
+    std::uint8_t* eeprom;       // 4096 bytes
+    std::uint8_t* config;       // 14 bytes
+    std::uint8_t* configWrite;  // 14 write flags
+    unsigned flashSize;         // the chip's sizes in bytes; the images bound them
+    unsigned eepromSize;
+};
+
+struct HexFound
+{
+    bool flash = false;
+    bool eeprom = false;
+    bool config = false;
+};
+
+struct HexSaveChoice
+{
+    bool flash = false;
+    bool eeprom = false;
+    bool config = false;
+};
+
+class Pic18HexImage
+{
+public:
+    static constexpr std::uint32_t kEepromBase = 0xF00000;
+    static constexpr std::uint32_t kConfigBase = 0x300000;
+    static constexpr std::size_t kBlockBytes = 16;
+
+    explicit Pic18HexImage(const Pic18Images& images);
+
+    // Erased flash and EEPROM over the chip's sizes, configuration bytes 0xFF
+    // with no write flag.
+    void Blank();
+
+    // Reads records into the images until the end record. Whatever was read
+    // before a failure stays in the images.
+    HexLoadStatus Load(HexLineReader& reader);
+    const HexFound& Found() const { return m_found; }
+
+    // The chosen images as HEX lines, each ended with CR LF, in the order
+    // flash, EEPROM, configuration, end record. Erased 16-byte blocks are
+    // left out, and so are configuration bytes without their write flag.
+    std::string Save(const HexSaveChoice& choice) const;
+
+    static bool IsBlankBlock(const std::uint8_t* block);
+
+    // The parts of the images the chip uses: never beyond the images.
+    std::uint32_t FlashBytes() const;
+    std::uint32_t EepromBytes() const;
+
+private:
+    void StoreData(std::uint32_t address, const CHexRecord& record);
+    void AppendBlocks(std::string& text, const std::uint8_t* image, std::uint32_t bytes,
+                      bool withUpperAddress) const;
+
+    Pic18Images m_images;
+    HexFound m_found;
+};
