@@ -1,0 +1,107 @@
+// Scopes for the chip list and memory view tests: a private copy of the
+// program's working tree (optionally with a chips.xml of the test's own) and
+// a HOME of its own, so the registry starts empty and nothing leaks between
+// tests.
+#pragma once
+
+#include <wx/filefn.h>
+#include <wx/string.h>
+#include <wx/utils.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "LumtrakFrm.h"
+#include "TestSupport.h"
+
+namespace chiplisttest {
+
+namespace fs = std::filesystem;
+
+inline fs::path UniqueTempDir(const char* prefix)
+{
+    static std::atomic<unsigned> counter{0};
+    const fs::path dir = fs::temp_directory_path() /
+                         (std::string(prefix) + std::to_string(wxGetProcessId()) + "-" + std::to_string(counter++));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+inline void WriteFile(const fs::path& path, const std::string& content)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+// Points HOME at a fresh folder for its lifetime.
+class ScopedHome
+{
+public:
+    ScopedHome() : m_dir(UniqueTempDir("ostrel-home-"))
+    {
+        m_hadHome = wxGetEnv("HOME", &m_previous);
+        wxSetEnv("HOME", m_dir.string());
+    }
+    ~ScopedHome()
+    {
+        if (m_hadHome)
+            wxSetEnv("HOME", m_previous);
+        else
+            wxUnsetEnv("HOME");
+        std::error_code ignored;
+        fs::remove_all(m_dir, ignored);
+    }
+    ScopedHome(const ScopedHome&) = delete;
+    ScopedHome& operator=(const ScopedHome&) = delete;
+
+private:
+    fs::path m_dir;
+    wxString m_previous;
+    bool m_hadHome = false;
+};
+
+// Runs the test inside a copy of the built working tree (the current folder
+// when the test starts), its chips.xml replaced when one is given.
+class ScopedWorkingTree
+{
+public:
+    explicit ScopedWorkingTree(const std::string* chipsXml = nullptr)
+        : m_previous(wxGetCwd()), m_dir(UniqueTempDir("ostrel-tree-"))
+    {
+        // The installed files only: the program binary built into the tree is not needed.
+        const fs::path source(m_previous.ToStdString());
+        for (const char* entry : {"Data", "Help", "Images", "Hardware", "TolvanPIC.jpg"})
+            if (fs::exists(source / entry))
+                fs::copy(source / entry, m_dir / entry, fs::copy_options::recursive);
+        if (chipsXml)
+            WriteFile(m_dir / "Data" / "chips.xml", *chipsXml);
+        wxSetWorkingDirectory(m_dir.string());
+    }
+    ~ScopedWorkingTree()
+    {
+        wxSetWorkingDirectory(m_previous);
+        std::error_code ignored;
+        fs::remove_all(m_dir, ignored);
+    }
+    ScopedWorkingTree(const ScopedWorkingTree&) = delete;
+    ScopedWorkingTree& operator=(const ScopedWorkingTree&) = delete;
+
+    const fs::path& Dir() const { return m_dir; }
+
+private:
+    wxString m_previous;
+    fs::path m_dir;
+};
+
+// Destroys a main window as closing it would, and lets the framework delete it.
+inline void DestroyFrame(LumtrakFrm* frame)
+{
+    frame->Destroy();
+    ProcessPendingEvents();
+}
+
+}  // namespace chiplisttest
