@@ -1,0 +1,490 @@
+// The PIC18F task engine against the simulated programmer: what ends up in
+// the simulated chip, byte for byte, and the rows the dialog logged.
+#include "TaskEngineFixture.h"
+
+#include <algorithm>
+
+namespace {
+
+using tolvansim::Pic18Target;
+
+constexpr int kWriteAll = TASK_ERASE | TASK_WRITE_FLASH | TASK_WRITE_EEPROM | TASK_WRITE_CONFIG;
+constexpr int kReadAll = TASK_READ_FLASH | TASK_READ_EEPROM | TASK_READ_CONFIG;
+
+const Rows kWriteAllPhases = {
+    {'M', "Erasing Chip ..."},
+    {'S', "Chip Erased"},
+    {'M', "Writing Flash ..."},
+    {'M', "Setting Buffer Size ..."},
+    {'M', "Buffer Size Set to 32 Bytes"},
+    {'S', "Flash Memory Written Successfully"},
+    {'M', "Verifying Flash Memory ..."},
+    {'S', "Flash Memory Verification Success"},
+    {'M', "Writing EEPROM ..."},
+    {'S', "EEPROM Memory Written Successfully"},
+    {'M', "Verifying EEPROM Memory ..."},
+    {'S', "EEPROM Memory Verification Success."},
+    {'S', "EEPROM Write Success"},
+    {'M', "Erasing Configuration Memory ..."},
+    {'S', "Config Memory Erase Success"},
+    {'M', "Reading Configuration Memory ..."},
+    {'M', "Configuration Memory Read Success"},
+    {'M', "Writing Configuration Memory ..."},
+    {'S', "Config Memory Write Success"},
+    {'M', "Verifying Configuration Memory ..."},
+    {'S', "Configuration Memory Write Success"},
+};
+
+const Rows kReadAllPhases = {
+    {'M', "Reading Flash Memory ..."},
+    {'S', "Flash Memory Read Success"},
+    {'M', "Reading EEPROM Memory ..."},
+    {'S', "EEPROM Memory Read Success"},
+    {'M', "Reading Configuration Memory ..."},
+    {'M', "Configuration Memory Read Success"},
+};
+
+// The configuration bytes a configuration erase leaves on this chip type.
+std::array<std::uint8_t, 14> ErasedConfig(const tolvansim::ChipSpec& spec)
+{
+    Pic18Target fresh(spec);
+    fresh.EraseConfig();
+    return fresh.Config();
+}
+
+class TaskEngine : public TaskEngineTest
+{
+protected:
+    // Configuration values that a chip can take after an erase, all flagged.
+    void FlagAllConfig()
+    {
+        const auto erased = ErasedConfig(spec);
+        for (unsigned i = 0; i < 14; ++i) {
+            config[i] = erased[i] & static_cast<std::uint8_t>(0xF7 - i * 0x11);
+            configWrite[i] = 1;
+        }
+    }
+
+    void ExpectChipHoldsImages(Pic18Target& target)
+    {
+        EXPECT_TRUE(std::equal(target.Flash().begin(), target.Flash().end(), flash.begin()));
+        EXPECT_TRUE(std::equal(target.Eeprom().begin(), target.Eeprom().end(), eeprom.begin()));
+        EXPECT_TRUE(std::equal(target.Config().begin(), target.Config().end(), config.begin()));
+    }
+};
+
+TEST_F(TaskEngine, WriteAllOfASparseImageProgramsExactlyTheImages)
+{
+    Pic18Target& target = Insert("PIC18F4550");
+    FillSparseImages();
+    FlagAllConfig();
+
+    const TaskResult result = Run(kWriteAll);
+
+    EXPECT_EQ(result.rows, Join({Opening("PIC18F4550"), kWriteAllPhases, PoweredOff()}));
+    ExpectChipHoldsImages(target);
+    // Blank blocks send nothing; the verify reads the whole flash.
+    EXPECT_EQ(Sim().Count(14), UsedBlocks(spec.flashBytes, 32));
+    EXPECT_EQ(Sim().Count(16), spec.flashBytes / 64);
+    EXPECT_EQ(Sim().Count(17), spec.eepromBytes / 16);
+    EXPECT_EQ(Sim().Count(18), spec.eepromBytes / 64);
+    ASSERT_EQ(Sim().LogOf(10).size(), 1u);
+    EXPECT_EQ(Sim().LogOf(10)[0].value, 32);
+    ASSERT_EQ(Sim().LogOf(5).size(), 1u);
+    EXPECT_EQ(Sim().LogOf(5)[0].value, 1);  // ZIF: the chip's own select
+    EXPECT_FALSE(target.Powered());
+
+    EXPECT_EQ(clock.Sleeps(), (std::vector<unsigned long>{500, 500}));
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(result.gaugeRange, 56);
+    EXPECT_EQ(result.gaugeValue, 56);
+    EXPECT_EQ(result.label, "Idle");
+    EXPECT_EQ(result.percent, "100%");
+    EXPECT_TRUE(result.closeEnabled);
+    EXPECT_FALSE(result.abortEnabled);
+    EXPECT_FALSE(result.clockRunning);
+    EXPECT_TRUE(result.taskEnded);
+}
+
+TEST_F(TaskEngine, ReadAllAfterWriteAllGivesTheImagesBack)
+{
+    Insert("PIC18F4550");
+    FillSparseImages();
+    FlagAllConfig();
+    ASSERT_EQ(Run(kWriteAll).rows.back(), (Row{'M', "Thankyou"}));
+    const auto writtenFlash = flash;
+    const auto writtenEeprom = eeprom;
+    const auto writtenConfig = config;
+
+    std::fill(flash.begin(), flash.end(), 0x00);
+    std::fill(eeprom.begin(), eeprom.end(), 0x00);
+    config.fill(0x00);
+    configWrite.fill(0);
+    const TaskResult result = Run(kReadAll);
+
+    EXPECT_EQ(result.rows, Join({Opening("PIC18F4550"), kReadAllPhases, PoweredOff()}));
+    EXPECT_EQ(flash, writtenFlash);  // past the chip's end the image reads blank
+    EXPECT_EQ(eeprom, writtenEeprom);
+    EXPECT_EQ(config, writtenConfig);
+    EXPECT_TRUE(std::all_of(configWrite.begin(), configWrite.end(), [](auto f) { return f == 1; }));
+    EXPECT_EQ(result.percent, "100%");
+}
+
+// A 128 KiB chip with 64-byte write blocks: the whole image, both ends.
+TEST_F(TaskEngine, LargestChipIsWrittenAndReadToItsLastByte)
+{
+    Pic18Target& target = Insert("PIC18F8722");
+    for (unsigned a = 0; a < spec.flashBytes; ++a)
+        flash[a] = static_cast<std::uint8_t>((a >> 8) ^ a);
+    for (unsigned a = 0; a < spec.eepromBytes; ++a)
+        eeprom[a] = static_cast<std::uint8_t>(~a);
+
+    Run(TASK_ERASE | TASK_WRITE_FLASH | TASK_WRITE_EEPROM);
+    EXPECT_TRUE(std::equal(target.Flash().begin(), target.Flash().end(), flash.begin()));
+    EXPECT_TRUE(std::equal(target.Eeprom().begin(), target.Eeprom().end(), eeprom.begin()));
+    EXPECT_EQ(Sim().Count(14), spec.flashBytes / 64);
+
+    const auto written = flash;
+    std::fill(flash.begin(), flash.end(), 0);
+    Run(TASK_READ_FLASH);
+    EXPECT_EQ(flash, written);
+}
+
+TEST_F(TaskEngine, ConfigWriteChangesOnlyFlaggedBytes)
+{
+    Pic18Target& target = Insert("PIC18F4550");
+    const auto erased = ErasedConfig(spec);
+    for (unsigned i = 0; i < 14; ++i) {
+        target.Config()[i] = 0x00;     // what the chip held before
+        config[i] = 0x00;              // unflagged image bytes must not be written
+    }
+    const unsigned flagged[] = {0, 5, 13};
+    for (unsigned i : flagged) {
+        config[i] = erased[i] & 0x5A;
+        configWrite[i] = 1;
+    }
+
+    const TaskResult result = Run(TASK_WRITE_CONFIG);
+
+    for (unsigned i = 0; i < 14; ++i) {
+        const bool isFlagged = std::find(std::begin(flagged), std::end(flagged), i) != std::end(flagged);
+        EXPECT_EQ(target.Config()[i], isFlagged ? config[i] : erased[i]) << "byte " << i;
+    }
+    EXPECT_EQ(result.rows.back(), (Row{'M', "Thankyou"}));
+    EXPECT_EQ(result.gaugeValue, 56);
+}
+
+TEST_F(TaskEngine, ConfigReadSetsEveryByteAndFlag)
+{
+    Pic18Target& target = Insert("PIC18F4550");
+    for (unsigned i = 0; i < 14; ++i)
+        target.Config()[i] = static_cast<std::uint8_t>(0x10 + i);
+
+    const TaskResult result = Run(TASK_READ_CONFIG);
+
+    for (unsigned i = 0; i < 14; ++i) {
+        EXPECT_EQ(config[i], 0x10 + i) << i;
+        EXPECT_EQ(configWrite[i], 1) << i;
+    }
+    EXPECT_EQ(result.gaugeRange, 14);
+    EXPECT_EQ(result.gaugeValue, 14);
+    EXPECT_TRUE(std::equal(target.Flash().begin(), target.Flash().end(),
+                           std::vector<std::uint8_t>(spec.flashBytes, 0xFF).begin()));
+}
+
+TEST_F(TaskEngine, EmptyTaskStillChecksProgrammerChipAndPower)
+{
+    Insert("PIC18F4550");
+    const TaskResult result = Run(0);
+    EXPECT_EQ(result.rows, Join({Opening("PIC18F4550"), PoweredOff()}));
+    for (int request : {11, 14, 15, 16, 17, 18, 19, 21})
+        EXPECT_EQ(Sim().Count(request), 0u) << request;
+    EXPECT_EQ(Sim().Count(6), 1u);
+}
+
+TEST_F(TaskEngine, IcspModePowersWithSelectTwo)
+{
+    Insert("PIC18F4550");
+    chip.SetVpp(0);
+    const TaskResult result = Run(0, /*mode=*/0);
+    EXPECT_EQ(result.rows, Join({Opening("PIC18F4550", 2, false), PoweredOff()}));
+    ASSERT_EQ(Sim().LogOf(5).size(), 1u);
+    EXPECT_EQ(Sim().LogOf(5)[0].value, 2);
+}
+
+TEST_F(TaskEngine, ChipWithoutEepromRunsNoEepromBlock)
+{
+    Insert("PIC18F2410");
+    ASSERT_EQ(spec.eepromBytes, 0u);
+    const TaskResult result = Run(TASK_WRITE_EEPROM | TASK_READ_EEPROM);
+    EXPECT_EQ(result.rows, Join({Opening("PIC18F2410"),
+                                 {{'M', "Writing EEPROM ..."},
+                                  {'S', "EEPROM Memory Written Successfully"},
+                                  {'M', "Verifying EEPROM Memory ..."},
+                                  {'S', "EEPROM Memory Verification Success."},
+                                  {'S', "EEPROM Write Success"},
+                                  {'M', "Reading EEPROM Memory ..."},
+                                  {'S', "EEPROM Memory Read Success"}},
+                                 PoweredOff()}));
+    EXPECT_EQ(Sim().Count(17) + Sim().Count(18), 0u);
+    EXPECT_EQ(result.gaugeRange, 0);
+}
+
+// Every fault ends through power-off (or, before power-on, at the end) with
+// the rows that say what went wrong.
+TEST_F(TaskEngine, NoProgrammerEndsAtOnce)
+{
+    Sim().AddProgrammer();
+    Sim().Unplug();
+    chip = RecordOf(spec);
+    const TaskResult result = Run(kWriteAll);
+    EXPECT_EQ(result.rows, (Rows{{'E', "No Valid Programmer Detected On System !"},
+                                 {'M', "Connect Corvane Tolvan PIC on USB Port and Try Again"},
+                                 {'M', "Thankyou"}}));
+    EXPECT_TRUE(Sim().Log().empty());
+    EXPECT_TRUE(result.closeEnabled);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(TaskEngine, PowerOnFailureEndsWithoutPowerOff)
+{
+    Insert("PIC18F4550");
+    Sim().FailRequest(5, 1);
+    const TaskResult result = Run(kWriteAll);
+    EXPECT_EQ(result.rows, Join({{{'M', "Detecting Programmer ..."},
+                                  {'S', "Found Corvane Tolvan - PIC"},
+                                  {'M', "Powering On ..."},
+                                  {'M', "ZIF Socket Mode"},
+                                  {'M', "Vpp Select = 1"}},
+                                 NotResponding(),
+                                 {{'M', "Thankyou"}}}));
+    EXPECT_EQ(result.label, "Error !");
+    EXPECT_EQ(Sim().Count(6), 0u);
+    EXPECT_TRUE(clock.Sleeps().empty());
+}
+
+TEST_F(TaskEngine, ChipRecordErrorsStopBeforePowerOn)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(CPIC18FChip&)> spoil;
+        const char* frameworkError;  // or nullptr for an error row
+    };
+    const Case cases[] = {
+        {"Vpp select 3", [](CPIC18FChip& c) { c.SetVpp(3); }, "Invalid Vpp Select in Chip"},
+        {"flash beyond the image", [](CPIC18FChip& c) { c.SetFlashSize(131072 + 64); }, nullptr},
+        {"flash not whole blocks", [](CPIC18FChip& c) { c.SetFlashSize(32768 - 16); }, nullptr},
+        {"EEPROM beyond the image", [](CPIC18FChip& c) { c.SetEEPROMSize(8192); }, nullptr},
+        {"EEPROM not whole blocks", [](CPIC18FChip& c) { c.SetEEPROMSize(100); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sim().Reset();
+        log.Clear();
+        Insert("PIC18F4550");
+        c.spoil(chip);
+        const TaskResult result = Run(kWriteAll | kReadAll, /*mode=*/0);
+
+        Rows expected = {{'M', "Detecting Programmer ..."},
+                         {'S', "Found Corvane Tolvan - PIC"},
+                         {'M', "Powering On ..."}};
+        if (c.frameworkError)
+            EXPECT_TRUE(log.Contains(wxLOG_Error, c.frameworkError));
+        else
+            expected.push_back({'E', "Invalid Flash/EEPROM Size for Chip. Pls Check XML File."});
+        expected.push_back({'M', "Thankyou"});
+        EXPECT_EQ(result.rows, expected);
+        EXPECT_EQ(Sim().Count(5), 0u);
+    }
+}
+
+TEST_F(TaskEngine, NoChipAndWrongChipPowerOff)
+{
+    Insert("PIC18F4550");
+    Sim().RemoveChip();
+    TaskResult result = Run(kWriteAll);
+    EXPECT_EQ(result.rows, Join({Rows(Opening("x").begin(), Opening("x").end() - 1),
+                                 {{'E', "No Chip Detected in ZIF Socket or ICSP Port"}},
+                                 PoweredOff()}));
+
+    Sim().Reset();
+    Insert("PIC18F2550");
+    chip.SetName("PIC18F4550");
+    chip.SetDevID(0x1200 >> 5);
+    result = Run(kWriteAll);
+    EXPECT_EQ(result.rows, Join({Rows(Opening("x").begin(), Opening("x").end() - 1),
+                                 {{'W', "Incorrect Chip Found"},
+                                  {'M', "Please Insert/Connect a PIC18F4550"}},
+                                 PoweredOff()}));
+    EXPECT_EQ(Sim().Count(15), 0u);
+}
+
+TEST_F(TaskEngine, InvalidWriteBlockStopsAfterTheErase)
+{
+    Insert("PIC18F4550");
+    chip.SetBufferSize(12);
+    FillSparseImages();
+    const TaskResult result = Run(TASK_ERASE | TASK_WRITE_FLASH);
+    EXPECT_EQ(result.rows, Join({Opening("PIC18F4550"),
+                                 {{'M', "Erasing Chip ..."}, {'S', "Chip Erased"}},
+                                 PoweredOff()}));
+    EXPECT_TRUE(log.Contains(wxLOG_Error, "Invalid Write Buffer Size for Chip. Pls Check XML File."));
+    EXPECT_EQ(Sim().Count(15), 1u);
+    EXPECT_EQ(Sim().Count(10) + Sim().Count(14), 0u);
+}
+
+TEST_F(TaskEngine, StuckCellsAreReportedAtTheirAddress)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(Pic18Target&)> stick;
+        Rows failure;
+        std::size_t successRowsBefore;  // rows of kWriteAllPhases logged before the failure
+    };
+    const Case cases[] = {
+        {"flash", [](Pic18Target& t) { t.StickFlashByte(0x1234, 0x00); },
+         {{'E', "Mismatch at Location 0001234"}, {'E', "TASK FAILED. PLEASE RETRY"}}, 7},
+        {"EEPROM", [](Pic18Target& t) { t.StickEepromByte(0x21, 0x00); },
+         {{'E', "Mismatch at Location 0000021"}, {'E', "TASK FAILED. PLEASE RETRY"}}, 11},
+        {"configuration", [](Pic18Target& t) { t.StickConfigByte(3, 0x00); },
+         {{'E', "Verification Failed at address = 0x00300003"}}, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sim().Reset();
+        Pic18Target& target = Insert("PIC18F4550");
+        FillSparseImages();
+        FlagAllConfig();
+        ASSERT_NE(config[3], 0x00);
+        eeprom[0x21] = 0x40;
+        c.stick(target);
+
+        const TaskResult result = Run(kWriteAll);
+        EXPECT_EQ(result.rows,
+                  Join({Opening("PIC18F4550"),
+                        Rows(kWriteAllPhases.begin(), kWriteAllPhases.begin() + c.successRowsBefore),
+                        c.failure, PoweredOff()}));
+    }
+}
+
+TEST_F(TaskEngine, TransferFailureMidWriteShowsTheBoxAndPowersOff)
+{
+    Pic18Target& target = Insert("PIC18F4550");
+    std::fill(flash.begin(), flash.begin() + spec.flashBytes, 0x3C);
+    Sim().FailRequest(14, 5);
+
+    const TaskResult result = Run(TASK_ERASE | TASK_WRITE_FLASH);
+
+    EXPECT_EQ(result.rows, Join({Opening("PIC18F4550"),
+                                 {{'M', "Erasing Chip ..."},
+                                  {'S', "Chip Erased"},
+                                  {'M', "Writing Flash ..."},
+                                  {'M', "Setting Buffer Size ..."},
+                                  {'M', "Buffer Size Set to 32 Bytes"}},
+                                 NotResponding(), PoweredOff()}));
+    EXPECT_EQ(boxes.Texts(), std::vector<wxString>{"USB Error !!!"});
+    EXPECT_EQ(Sim().Count(14), 5u);
+    EXPECT_EQ(Sim().Count(16), 0u);
+    EXPECT_EQ(target.Flash()[4 * 32], 0x3C);
+    EXPECT_EQ(target.Flash()[5 * 32], 0xFF);
+    EXPECT_FALSE(target.Powered());
+}
+
+TEST_F(TaskEngine, UnplugMidTaskFailsThePowerOffToo)
+{
+    Insert("PIC18F4550");
+    std::fill(flash.begin(), flash.begin() + spec.flashBytes, 0x3C);
+    Sim().ClearLog();
+    Sim().UnplugAtTransfer(80);
+
+    const TaskResult result = Run(TASK_ERASE | TASK_WRITE_FLASH);
+
+    const Rows& rows = result.rows;
+    ASSERT_GE(rows.size(), 6u);
+    EXPECT_EQ(Rows(rows.end() - 6, rows.end()),
+              Join({NotResponding(),
+                    {{'M', "Programmer is Shutting Down ..."}},
+                    NotResponding(),
+                    {{'M', "Thankyou"}}}));
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), Row{'S', "Flash Memory Written Successfully"}), 0);
+    EXPECT_TRUE(result.closeEnabled);
+}
+
+// Failed buffer and configuration reads are failures: nothing is reported
+// as read, and configuration bytes that did not arrive are never written.
+TEST_F(TaskEngine, FailedReadsAreNeverTakenAsData)
+{
+    struct Case
+    {
+        const char* what;
+        int task;
+        int request;
+        int nth;
+        Rows phaseRows;  // rows of the phase before the failure
+        int forbiddenRequest;
+    };
+    const Case cases[] = {
+        {"flash read buffer", TASK_READ_FLASH, 12, 3, {{'M', "Reading Flash Memory ..."}}, 0},
+        {"EEPROM verify buffer", TASK_WRITE_EEPROM, 12, 2,
+         {{'M', "Writing EEPROM ..."},
+          {'S', "EEPROM Memory Written Successfully"},
+          {'M', "Verifying EEPROM Memory ..."}}, 0},
+        {"configuration read", TASK_READ_CONFIG, 7, 4, {{'M', "Reading Configuration Memory ..."}}, 0},
+        {"configuration read-back before the merge", TASK_WRITE_CONFIG, 7, 2,
+         {{'M', "Erasing Configuration Memory ..."},
+          {'S', "Config Memory Erase Success"},
+          {'M', "Reading Configuration Memory ..."}}, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sim().Reset();
+        Insert("PIC18F4550");
+        Sim().ClearLog();
+        // Requests 7 counted from after chip detection.
+        Sim().FailRequest(c.request, c.request == 7 ? c.nth + 2 : c.nth);
+        const TaskResult result = Run(c.task);
+        EXPECT_EQ(result.rows, Join({Opening("PIC18F4550"), c.phaseRows, NotResponding(), PoweredOff()}));
+        if (c.forbiddenRequest) {
+            EXPECT_EQ(Sim().Count(c.forbiddenRequest), 0u);
+        }
+    }
+}
+
+// A click on Abort handled in the engine's yield takes effect after the
+// next block: that block is written, the gauge jumps to full, power-off.
+TEST_F(TaskEngine, AbortClickedDuringTheWriteStopsAfterTheNextBlock)
+{
+    Pic18Target& target = Insert("PIC18F4550");
+    std::fill(flash.begin(), flash.begin() + spec.flashBytes, 0x00);
+    boxes.Answer(wxYES);
+
+    const TaskResult result = Run(TASK_ERASE | TASK_WRITE_FLASH, 1, [&](ProgressDlg& dlg) {
+        Sim().OnTransfer([&dlg, writes = 0](const tolvansim::TransferRecord& record, std::size_t) mutable {
+            if (record.request == 14 && ++writes == 3) {
+                wxCommandEvent click(wxEVT_BUTTON, ProgressDlg::ID_WXBUTTONABORT);
+                click.SetEventObject(dlg.WxButtonAbort);
+                dlg.WxButtonAbort->GetEventHandler()->AddPendingEvent(click);
+            }
+        });
+    });
+
+    EXPECT_EQ(result.rows, Join({Opening("PIC18F4550"),
+                                 {{'M', "Erasing Chip ..."},
+                                  {'S', "Chip Erased"},
+                                  {'M', "Writing Flash ..."},
+                                  {'M', "Setting Buffer Size ..."},
+                                  {'M', "Buffer Size Set to 32 Bytes"},
+                                  {'W', "Aborted By User"}},
+                                 PoweredOff()}));
+    EXPECT_EQ(boxes.Texts(), std::vector<wxString>{"Are you sure want to abort the Current Task?"});
+    EXPECT_EQ(Sim().Count(14), 4u);
+    EXPECT_EQ(target.Flash()[3 * 32], 0x00);
+    EXPECT_EQ(target.Flash()[4 * 32], 0xFF);
+    EXPECT_EQ(result.gaugeRange, static_cast<int>(spec.flashBytes));
+    EXPECT_EQ(result.gaugeValue, static_cast<int>(spec.flashBytes));
+    EXPECT_EQ(result.label, "Idle");
+}
+
+}  // namespace
