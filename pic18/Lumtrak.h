@@ -6,6 +6,9 @@
 #include <cstdint>
 
 struct usb_dev_handle;
+namespace usblink {
+struct Request;
+}
 
 class CLumtrak
 {
@@ -42,6 +45,10 @@ public:
     bool IsConnected() const { return m_connected != 0; }
 
 private:
+    // Sends a request whose 1-byte reply confirms it with 1; a failed
+    // transfer shows "USB Error !!!". 0 while not connected.
+    int Confirmed(const usblink::Request& request);
+
     usb_dev_handle* m_handle;
     char m_product[256];
     std::int32_t m_connected;
