@@ -101,7 +101,7 @@ void ProgressDlg::CreateGUIControls()
 
     WxHyperLinkCtrl1 = new wxHyperlinkCtrl(this, ID_WXHYPERLINKCTRL1, maker::kWebHost,
                                            maker::kWebSite, wxPoint(8, 320), wxSize(217, 17),
-                                           wxHL_CONTEXTMENU | wxNO_BORDER,
+                                           wxHL_CONTEXTMENU | wxNO_BORDER | wxHL_ALIGN_LEFT,
                                            wxT("WxHyperLinkCtrl1"));
     WxHyperLinkCtrl1->SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
                                      wxFONTWEIGHT_NORMAL, true));
