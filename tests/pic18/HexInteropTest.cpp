@@ -1,0 +1,315 @@
+// HEX files that no one here wrote: small PIC18F programs assembled by gpasm
+// load into the images exactly as srec_cat and python's intelhex read them,
+// and the files Ostrel saves are accepted by both and hold the same bytes.
+#include <gtest/gtest.h>
+
+#include "LumtrakFrm.h"
+#include "Pic18HexImage.h"
+
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+struct CommandResult
+{
+    int status = -1;
+    std::string output;
+};
+
+CommandResult RunCommand(const std::string& command)
+{
+    CommandResult result;
+    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    if (!pipe)
+        return result;
+    std::array<char, 65536> chunk;
+    std::size_t got;
+    while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
+        result.output.append(chunk.data(), got);
+    result.status = pclose(pipe);
+    return result;
+}
+
+bool HaveTool(const std::string& name) { return RunCommand("command -v " + name).status == 0; }
+
+// Debian's intelhex lives with the system's python.
+std::string Python()
+{
+    return fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+}
+
+std::string Hex(std::uint32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", value);
+    return text;
+}
+
+// A region read by srec_cat, holes filled with the erased value.
+Bytes SrecRegion(const fs::path& file, std::uint32_t base, std::uint32_t size)
+{
+    const CommandResult r = RunCommand("srec_cat '" + file.string() + "' -intel -crop " + Hex(base) + " " +
+                                Hex(base + size) + " -offset -" + Hex(base) + " -fill 0xFF 0 " +
+                                Hex(size) + " -o - -binary");
+    EXPECT_EQ(r.status, 0) << "srec_cat refused " << file;
+    return Bytes(r.output.begin(), r.output.end());
+}
+
+const char kIntelHexReader[] = R"(import sys
+from intelhex import IntelHex
+ih = IntelHex(sys.argv[1])
+flash, eeprom = int(sys.argv[2]), int(sys.argv[3])
+print(bytes(ih.tobinarray(start=0, size=flash)).hex())
+print(bytes(ih.tobinarray(start=0xF00000, size=eeprom)).hex() if eeprom else '')
+present = set(ih.addresses())
+print(''.join('%02x' % ih[0x300000 + i] if 0x300000 + i in present else '--' for i in range(14)))
+)";
+
+struct IntelHexView
+{
+    Bytes flash, eeprom;
+    std::string config;  // lower-case hex; "--" for a configuration byte not in the file
+};
+
+Bytes FromHexText(const std::string& text)
+{
+    Bytes bytes;
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2)
+        bytes.push_back(static_cast<std::uint8_t>(std::stoul(text.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+// Empty when the reference holds exactly the image's first bytes; otherwise
+// where they first differ.
+std::string Difference(const Bytes& reference, const Bytes& image)
+{
+    if (reference.size() > image.size())
+        return "the reference is longer than the image";
+    const auto mismatch = std::mismatch(reference.begin(), reference.end(), image.begin());
+    if (mismatch.first == reference.end())
+        return "";
+    char text[80];
+    std::snprintf(text, sizeof text, "at 0x%zX the reference holds %02X, the image %02X",
+                  static_cast<std::size_t>(mismatch.first - reference.begin()), *mismatch.first,
+                  *mismatch.second);
+    return text;
+}
+
+std::string HexText(const std::uint8_t* bytes, std::size_t count)
+{
+    static const char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += kDigits[bytes[i] >> 4];
+        text += kDigits[bytes[i] & 15];
+    }
+    return text;
+}
+
+class HexInterop : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char* tool : {"gpasm", "srec_cat"})
+            ASSERT_TRUE(HaveTool(tool)) << tool << " is missing: install gputils and srecord "
+                                        << "(scripts/install-deps.sh)";
+        ASSERT_EQ(RunCommand(Python() + " -c 'import intelhex'").status, 0)
+            << "python3 intelhex is missing: install python3-intelhex (scripts/install-deps.sh)";
+        m_dir = fs::temp_directory_path() / ("ostrel-interop-" + std::to_string(wxGetProcessId()));
+        fs::create_directories(m_dir);
+        std::ofstream(m_dir / "read.py") << kIntelHexReader;
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(m_dir, ignored);
+    }
+
+    fs::path Assemble(const std::string& name, const std::string& processor, const std::string& source)
+    {
+        const fs::path asmFile = m_dir / (name + ".asm");
+        const fs::path hexFile = m_dir / (name + ".hex");
+        std::ofstream(asmFile) << source;
+        const CommandResult r = RunCommand("gpasm -w 2 -p " + processor + " -o '" + hexFile.string() + "' '" +
+                                    asmFile.string() + "'");
+        EXPECT_EQ(r.status, 0) << "gpasm failed on " << name;
+        return hexFile;
+    }
+
+    IntelHexView ReadWithIntelHex(const fs::path& file, unsigned flash, unsigned eeprom)
+    {
+        const CommandResult r = RunCommand(Python() + " '" + (m_dir / "read.py").string() + "' '" + file.string() +
+                                    "' " + std::to_string(flash) + " " + std::to_string(eeprom));
+        EXPECT_EQ(r.status, 0) << "intelhex refused " << file;
+        IntelHexView view;
+        std::size_t first = r.output.find('\n'), second = r.output.find('\n', first + 1);
+        if (first == std::string::npos || second == std::string::npos)
+            return view;
+        view.flash = FromHexText(r.output.substr(0, first));
+        view.eeprom = FromHexText(r.output.substr(first + 1, second - first - 1));
+        view.config = r.output.substr(second + 1, 28);
+        return view;
+    }
+
+    fs::path m_dir;
+};
+
+struct Images
+{
+    Bytes flash = Bytes(kFlashImageBytes, kBlankByte);
+    Bytes eeprom = Bytes(kEepromImageBytes, kBlankByte);
+    Bytes config = Bytes(kConfigBytes, kBlankByte);
+    Bytes configWrite = Bytes(kConfigBytes, 0);
+    unsigned flashSize, eepromSize;
+
+    Images(unsigned flashBytes, unsigned eepromBytes) : flashSize(flashBytes), eepromSize(eepromBytes) {}
+    Pic18Images View()
+    {
+        return {flash.data(), eeprom.data(), config.data(), configWrite.data(), flashSize, eepromSize};
+    }
+    std::string ConfigText() const
+    {
+        std::string text;
+        for (unsigned i = 0; i < kConfigBytes; ++i)
+            text += configWrite[i] ? HexText(&config[i], 1) : "--";
+        return text;
+    }
+};
+
+HexLoadStatus LoadFile(Images& images, const fs::path& file)
+{
+    HexLineReader reader;
+    EXPECT_TRUE(reader.Open(file.string()));
+    Pic18HexImage image(images.View());
+    image.Blank();
+    return image.Load(reader);
+}
+
+struct Program
+{
+    const char* name;
+    const char* processor;
+    unsigned flashSize, eepromSize;
+    const char* source;
+};
+
+// Code, data across a 64 KiB boundary, ID locations (not stored), EEPROM
+// data and configuration bytes with gaps (bytes the file leaves out stay
+// unflagged).
+const Program kPrograms[] = {
+    {"usb", "18f4550", 32768, 256, R"(
+    #include <p18f4550.inc>
+    CONFIG FOSC = HS, PWRT = ON, WDT = OFF, LVP = OFF, MCLRE = ON, PBADEN = OFF
+    ORG 0x0000
+    goto start
+    ORG 0x0008
+    retfie
+start:
+    movlw 0x12
+    movwf LATB
+    bra start
+    ORG 0x7FF0
+    DB 0x01, 0x02, 0x03
+    ORG 0xF00000
+    DE 0x11, 0x22, 0x33, 0x44
+    ORG 0xF000FE
+    DE 0xAA, 0xBB
+    END
+)"},
+    {"big", "18f8722", 131072, 1024, R"(
+    #include <p18f8722.inc>
+    CONFIG OSC = HS, WDT = OFF, LVP = OFF
+    ORG 0x0000
+    goto far
+    ORG 0xFFF8
+    DB 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16
+far:
+    movlw 0x55
+    bra far
+    ORG 0x1FFFC
+    DB 0xDE, 0xAD, 0xBE, 0xEF
+    ORG 0x200000
+    DB 1,2,3,4,5,6,7,8
+    ORG 0xF003FE
+    DE 0x77, 0x66
+    END
+)"},
+    {"noeeprom", "18f2450", 16384, 0, R"(
+    #include <p18f2450.inc>
+    CONFIG WDT = OFF, LVP = OFF
+    ORG 0x0000
+    clrf LATA
+    ORG 0x3FFE
+    DB 0x5A, 0xA5
+    END
+)"},
+};
+
+TEST_F(HexInterop, AssembledFilesLoadAsTheReferenceToolsReadThem)
+{
+    for (const Program& p : kPrograms) {
+        SCOPED_TRACE(p.name);
+        const fs::path file = Assemble(p.name, p.processor, p.source);
+        Images images(p.flashSize, p.eepromSize);
+        ASSERT_EQ(LoadFile(images, file), HexLoadStatus::Loaded);
+
+        const Bytes flash = SrecRegion(file, 0, p.flashSize);
+        ASSERT_EQ(flash.size(), p.flashSize);
+        EXPECT_EQ(Difference(flash, images.flash), "");
+        if (p.eepromSize) {
+            const Bytes eeprom = SrecRegion(file, Pic18HexImage::kEepromBase, p.eepromSize);
+            ASSERT_EQ(eeprom.size(), p.eepromSize);
+            EXPECT_EQ(Difference(eeprom, images.eeprom), "");
+        }
+        const IntelHexView view = ReadWithIntelHex(file, p.flashSize, p.eepromSize);
+        ASSERT_EQ(view.flash.size(), p.flashSize);
+        ASSERT_EQ(view.eeprom.size(), p.eepromSize);
+        EXPECT_EQ(Difference(view.flash, images.flash), "");
+        EXPECT_EQ(Difference(view.eeprom, images.eeprom), "");
+        EXPECT_EQ(view.config, images.ConfigText());
+        EXPECT_NE(view.config.find("--"), std::string::npos) << "the programs leave configuration gaps";
+    }
+}
+
+TEST_F(HexInterop, SavedFilesAreReadBackByTheToolsAndByOstrel)
+{
+    for (const Program& p : kPrograms) {
+        SCOPED_TRACE(p.name);
+        Images loaded(p.flashSize, p.eepromSize);
+        ASSERT_EQ(LoadFile(loaded, Assemble(p.name, p.processor, p.source)), HexLoadStatus::Loaded);
+
+        const fs::path saved = m_dir / (std::string(p.name) + "-saved.hex");
+        std::ofstream(saved, std::ios::binary) << Pic18HexImage(loaded.View()).Save({true, true, true});
+
+        const Bytes flash = SrecRegion(saved, 0, p.flashSize);
+        ASSERT_EQ(flash.size(), p.flashSize);
+        EXPECT_EQ(Difference(flash, loaded.flash), "");
+        const IntelHexView view = ReadWithIntelHex(saved, p.flashSize, p.eepromSize);
+        ASSERT_EQ(view.flash.size(), p.flashSize);
+        ASSERT_EQ(view.eeprom.size(), p.eepromSize);
+        EXPECT_EQ(Difference(view.flash, loaded.flash), "");
+        EXPECT_EQ(Difference(view.eeprom, loaded.eeprom), "");
+        EXPECT_EQ(view.config, loaded.ConfigText());
+
+        Images again(p.flashSize, p.eepromSize);
+        ASSERT_EQ(LoadFile(again, saved), HexLoadStatus::Loaded);
+        EXPECT_EQ(again.flash, loaded.flash);
+        EXPECT_EQ(again.eeprom, loaded.eeprom);
+        EXPECT_EQ(again.config, loaded.config);
+        EXPECT_EQ(again.configWrite, loaded.configWrite);
+    }
+}
+
+}  // namespace
