@@ -1,0 +1,168 @@
+#include "SimHarness.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path TempDir(const char* name)
+{
+    const fs::path dir = fs::temp_directory_path() / ("tolvansim-" + std::to_string(::getpid())) / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+void Insert(tolvansim::Simulator& sim, const char* name)
+{
+    tolvansim::ChipSpec spec;
+    ASSERT_TRUE(tolvansim::LookupChip(name, &spec));
+    sim.InsertPic18(spec);
+}
+
+}  // namespace
+
+TEST_F(SimTest, StateFileKeepsEachChipsMemory)
+{
+    const std::string path = (TempDir("state") / "chip.state").string();
+    sim.AddProgrammer();
+    EXPECT_FALSE(sim.SaveState(path)) << "no chip in the socket";
+
+    Insert(sim, "PIC18F4550");
+    auto& a = *sim.Pic18();
+    a.Flash()[0] = 0x01;
+    a.Flash()[32767] = 0x02;
+    a.Eeprom()[255] = 0x03;
+    a.Config()[13] = 0x04;
+    a.IdLocations()[0] = 0x05;
+    ASSERT_TRUE(sim.SaveState(path));
+
+    Insert(sim, "PIC18F452");  // another chip in the same file
+    sim.Pic18()->Flash()[1] = 0x11;
+    ASSERT_TRUE(sim.SaveState(path));
+
+    Insert(sim, "PIC18F4550");
+    ASSERT_TRUE(sim.LoadState(path));
+    auto& b = *sim.Pic18();
+    EXPECT_EQ(b.Flash()[0], 0x01);
+    EXPECT_EQ(b.Flash()[1], 0xFF);
+    EXPECT_EQ(b.Flash()[32767], 0x02);
+    EXPECT_EQ(b.Eeprom()[255], 0x03);
+    EXPECT_EQ(b.Config()[13], 0x04);
+    EXPECT_EQ(b.IdLocations()[0], 0x05);
+
+    Insert(sim, "PIC18F452");
+    ASSERT_TRUE(sim.LoadState(path));
+    EXPECT_EQ(sim.Pic18()->Flash()[1], 0x11);
+
+    Insert(sim, "PIC18F2550");
+    EXPECT_FALSE(sim.LoadState(path)) << "no section for this chip";
+    EXPECT_FALSE(sim.LoadState(path + ".missing"));
+
+    // A damaged section leaves the chip as it was.
+    std::ofstream(path, std::ios::trunc) << "TOLVANSIM-STATE 1\nCHIP PIC18F2550\nFLASH 32768\n00FF\nEND\n";
+    sim.Pic18()->Flash()[0] = 0x77;
+    EXPECT_FALSE(sim.LoadState(path));
+    EXPECT_EQ(sim.Pic18()->Flash()[0], 0x77);
+}
+
+TEST_F(SimTest, StateFileIsSavedAtPowerOffAndOnClose)
+{
+    const std::string path = (TempDir("autosave") / "chip.state").string();
+    usb_dev_handle* h = OpenProgrammerWith("PIC18F2550");
+    sim.UseStateFile(path);
+    PowerOn(h);
+    Byte(h, tolvan::REQ_SET_BUFFER_SIZE, 32);
+    Out(h, std::vector<std::uint8_t>(32, 0x3C));
+    Byte(h, tolvan::REQ_WRITE_FLASH, 0x40, 0);
+    EXPECT_FALSE(fs::exists(path));
+    PowerOff(h);
+    ASSERT_TRUE(fs::exists(path));
+
+    // A new run with the same file finds the chip as it was left.
+    sim.Reset();
+    sim.AddProgrammer();
+    Insert(sim, "PIC18F2550");
+    sim.UseStateFile(path);
+    EXPECT_EQ(sim.Pic18()->Flash()[0x40], 0x3C);
+
+    h = usb_open(Enumerate().front());
+    PowerOn(h);
+    Byte(h, tolvan::REQ_CHIP_ERASE);
+    usb_close(h);
+    sim.Reset();
+    sim.AddProgrammer();
+    Insert(sim, "PIC18F2550");
+    ASSERT_TRUE(sim.LoadState(path));
+    EXPECT_EQ(sim.Pic18()->Flash()[0x40], 0xFF);
+}
+
+TEST_F(SimTest, FindsChipsInChipsXmlThenInTheBuiltInTable)
+{
+    const fs::path dir = TempDir("chips");
+    const std::string xml = (dir / "chips.xml").string();
+    std::ofstream(xml) << "<?xml version=\"1.0\"?>\n<!-- <CHIP><NAME>Hidden</NAME></CHIP> -->\n<CHIPLIST>\n"
+                          "<CHIP><NAME>PIC18F4550</NAME><FLASH>32768</FLASH><EEPROM>256</EEPROM>"
+                          "<DEVID>0x090</DEVID><BUFFER>32</BUFFER></CHIP>\n"
+                          "<CHIP><NAME>Custom</NAME><FLASH>16384</FLASH><DEVID>5C0</DEVID></CHIP>\n"
+                          "</CHIPLIST>\n";
+    tolvansim::ChipSpec spec;
+    ASSERT_TRUE(tolvansim::LookupChipInChipsXml(xml, "Custom", &spec));
+    EXPECT_EQ(spec.flashBytes, 16384u);
+    EXPECT_EQ(spec.eepromBytes, 256u) << "a left-out element keeps the earlier chip's value";
+    EXPECT_EQ(spec.deviceId, 0x5C0 << 5);
+    EXPECT_EQ(spec.writeBlock, 32u);
+    EXPECT_FALSE(tolvansim::LookupChipInChipsXml(xml, "Hidden", &spec));
+    EXPECT_FALSE(tolvansim::LookupChipInChipsXml(xml, "PIC18F452", &spec));
+
+    // Every named chip of the table with the facts of pic-devices.tsv.
+    const struct { const char* name; std::uint16_t id; std::uint32_t flash, eeprom, block; } chips[] = {
+        {"PIC18F4550", 0x1200, 32768, 256, 32}, {"PIC18F452", 0x0420, 32768, 256, 8},
+        {"PIC18F2550", 0x1240, 32768, 256, 32}, {"PIC18F4520", 0x1080, 32768, 256, 32},
+        {"PIC18F4620", 0x0C00, 65536, 1024, 64}, {"PIC18F2510", 0x1120, 32768, 0, 32},
+        {"PIC18F8722", 0x1420, 131072, 1024, 64}, {"PIC18F1220", 0x07E0, 4096, 256, 8},
+    };
+    for (const auto& c : chips) {
+        ASSERT_TRUE(tolvansim::LookupChip(c.name, &spec)) << c.name;
+        EXPECT_EQ(spec.family, tolvansim::Family::PIC18F);
+        EXPECT_EQ(spec.deviceId, c.id) << c.name;
+        EXPECT_EQ(spec.flashBytes, c.flash) << c.name;
+        EXPECT_EQ(spec.eepromBytes, c.eeprom) << c.name;
+        EXPECT_EQ(spec.writeBlock, c.block) << c.name;
+    }
+    EXPECT_FALSE(tolvansim::LookupChip("PIC18F9999", &spec));
+}
+
+TEST_F(SimTest, ConfiguresItselfFromTheEnvironment)
+{
+    const fs::path dir = TempDir("environment");
+    const std::string state = (dir / "chip.state").string();
+    ::setenv("TOLVAN_SIM_CHIP", "PIC18F4620", 1);
+    ::setenv("TOLVAN_SIM_STATE", state.c_str(), 1);
+    ::setenv("TOLVAN_SIM_LATENCY_MS", "0", 1);
+    ::unsetenv("TOLVAN_SIM_PLUGGED");
+    sim.ConfigureFromEnvironment();
+    ASSERT_NE(sim.Pic18(), nullptr);
+    EXPECT_EQ(sim.Pic18()->Spec().flashBytes, 65536u);
+    sim.Pic18()->Flash()[5] = 0x12;
+    ASSERT_TRUE(sim.SaveState(state));
+
+    sim.ConfigureFromEnvironment();  // the next run
+    EXPECT_EQ(sim.Pic18()->Flash()[5], 0x12);
+
+    ::setenv("TOLVAN_SIM_CHIP", "NoSuchChip", 1);
+    sim.ConfigureFromEnvironment();
+    EXPECT_TRUE(sim.IsPlugged());
+    EXPECT_EQ(sim.Pic18(), nullptr);
+
+    ::setenv("TOLVAN_SIM_PLUGGED", "0", 1);
+    sim.ConfigureFromEnvironment();
+    EXPECT_TRUE(Enumerate().empty());
+
+    for (const char* name : {"TOLVAN_SIM_CHIP", "TOLVAN_SIM_STATE", "TOLVAN_SIM_LATENCY_MS", "TOLVAN_SIM_PLUGGED"})
+        ::unsetenv(name);
+}
