@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LumtrakFrm.h"
+#include "HexToolsSupport.h"
 #include "Pic18HexImage.h"
 
 #include <wx/utils.h>
@@ -18,53 +19,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
-
-struct CommandResult
-{
-    int status = -1;
-    std::string output;
-};
-
-CommandResult RunCommand(const std::string& command)
-{
-    CommandResult result;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (!pipe)
-        return result;
-    std::array<char, 65536> chunk;
-    std::size_t got;
-    while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0)
-        result.output.append(chunk.data(), got);
-    result.status = pclose(pipe);
-    return result;
-}
-
-bool HaveTool(const std::string& name) { return RunCommand("command -v " + name).status == 0; }
-
-// Debian's intelhex lives with the system's python.
-std::string Python()
-{
-    return fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-}
-
-std::string Hex(std::uint32_t value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%X", value);
-    return text;
-}
-
-// A region read by srec_cat, holes filled with the erased value.
-Bytes SrecRegion(const fs::path& file, std::uint32_t base, std::uint32_t size)
-{
-    const CommandResult r = RunCommand("srec_cat '" + file.string() + "' -intel -crop " + Hex(base) + " " +
-                                Hex(base + size) + " -offset -" + Hex(base) + " -fill 0xFF 0 " +
-                                Hex(size) + " -o - -binary");
-    EXPECT_EQ(r.status, 0) << "srec_cat refused " << file;
-    return Bytes(r.output.begin(), r.output.end());
-}
+using namespace hextools;
 
 const char kIntelHexReader[] = R"(import sys
 from intelhex import IntelHex
@@ -90,22 +45,6 @@ Bytes FromHexText(const std::string& text)
     return bytes;
 }
 
-// Empty when the reference holds exactly the image's first bytes; otherwise
-// where they first differ.
-std::string Difference(const Bytes& reference, const Bytes& image)
-{
-    if (reference.size() > image.size())
-        return "the reference is longer than the image";
-    const auto mismatch = std::mismatch(reference.begin(), reference.end(), image.begin());
-    if (mismatch.first == reference.end())
-        return "";
-    char text[80];
-    std::snprintf(text, sizeof text, "at 0x%zX the reference holds %02X, the image %02X",
-                  static_cast<std::size_t>(mismatch.first - reference.begin()), *mismatch.first,
-                  *mismatch.second);
-    return text;
-}
-
 std::string HexText(const std::uint8_t* bytes, std::size_t count)
 {
     static const char kDigits[] = "0123456789abcdef";
@@ -122,11 +61,7 @@ class HexInterop : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"gpasm", "srec_cat"})
-            ASSERT_TRUE(HaveTool(tool)) << tool << " is missing: install gputils and srecord "
-                                        << "(scripts/install-deps.sh)";
-        ASSERT_EQ(RunCommand(Python() + " -c 'import intelhex'").status, 0)
-            << "python3 intelhex is missing: install python3-intelhex (scripts/install-deps.sh)";
+        ASSERT_EQ(MissingTools(), "");
         m_dir = fs::temp_directory_path() / ("ostrel-interop-" + std::to_string(wxGetProcessId()));
         fs::create_directories(m_dir);
         std::ofstream(m_dir / "read.py") << kIntelHexReader;
@@ -139,13 +74,7 @@ protected:
 
     fs::path Assemble(const std::string& name, const std::string& processor, const std::string& source)
     {
-        const fs::path asmFile = m_dir / (name + ".asm");
-        const fs::path hexFile = m_dir / (name + ".hex");
-        std::ofstream(asmFile) << source;
-        const CommandResult r = RunCommand("gpasm -w 2 -p " + processor + " -o '" + hexFile.string() + "' '" +
-                                    asmFile.string() + "'");
-        EXPECT_EQ(r.status, 0) << "gpasm failed on " << name;
-        return hexFile;
+        return hextools::Assemble(m_dir, name, processor, source);
     }
 
     IntelHexView ReadWithIntelHex(const fs::path& file, unsigned flash, unsigned eeprom)
