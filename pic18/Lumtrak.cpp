@@ -125,13 +125,18 @@ int CLumtrak::End()
 
 std::uint8_t CLumtrak::Read(std::uint8_t command)
 {
-    if (!m_connected)
-        return 0;
     std::uint8_t reply = 0;
-    if (!usblink::SendForByte(m_handle, VendorIn(tolvan::REQ_READ, 0, command, kIcspTimeoutMs),
-                              UsbErrorBox(), &reply))
-        return 0;
+    ReadByte(command, &reply);
     return reply;
+}
+
+bool CLumtrak::ReadByte(std::uint8_t command, std::uint8_t* reply)
+{
+    *reply = 0;
+    if (!m_connected)
+        return false;
+    return usblink::SendForByte(m_handle, VendorIn(tolvan::REQ_READ, 0, command, kIcspTimeoutMs),
+                                UsbErrorBox(), reply);
 }
 
 int CLumtrak::Write(std::uint8_t command, std::uint16_t operand)
@@ -141,15 +146,33 @@ int CLumtrak::Write(std::uint8_t command, std::uint16_t operand)
 
 std::uint8_t CLumtrak::ReadMemory(std::uint32_t address)
 {
-    // Results of the core instructions are not tested: a failure has shown
-    // its box, and the table read then answers whatever the chip holds.
-    Write(tolvan::kIcspCoreInstruction, kMovlw | ((address >> 16) & 0xFF));
-    Write(tolvan::kIcspCoreInstruction, kMovwfTblptrU);
-    Write(tolvan::kIcspCoreInstruction, kMovlw | ((address >> 8) & 0xFF));
-    Write(tolvan::kIcspCoreInstruction, kMovwfTblptrH);
-    Write(tolvan::kIcspCoreInstruction, kMovlw | (address & 0xFF));
-    Write(tolvan::kIcspCoreInstruction, kMovwfTblptrL);
-    return Read(tolvan::kIcspTableReadPostInc) & 0xFF;
+    std::uint8_t byte = 0;
+    ReadMemory(address, &byte);
+    return byte;
+}
+
+bool CLumtrak::ReadMemory(std::uint32_t address, std::uint8_t* byte)
+{
+    // Every core instruction is sent even after one failed: a failure has
+    // shown its box, and the table read then answers whatever the chip holds.
+    int loaded = 1;
+    loaded &= Write(tolvan::kIcspCoreInstruction, kMovlw | ((address >> 16) & 0xFF));
+    loaded &= Write(tolvan::kIcspCoreInstruction, kMovwfTblptrU);
+    loaded &= Write(tolvan::kIcspCoreInstruction, kMovlw | ((address >> 8) & 0xFF));
+    loaded &= Write(tolvan::kIcspCoreInstruction, kMovwfTblptrH);
+    loaded &= Write(tolvan::kIcspCoreInstruction, kMovlw | (address & 0xFF));
+    loaded &= Write(tolvan::kIcspCoreInstruction, kMovwfTblptrL);
+
+    *byte = 0;
+    if (!m_connected)
+        return false;
+    std::uint8_t reply = 0;
+    if (!usblink::SendForByte(m_handle, VendorIn(tolvan::REQ_READ, 0, tolvan::kIcspTableReadPostInc,
+                                                 kIcspTimeoutMs),
+                              UsbErrorBox(), &reply))
+        return false;
+    *byte = reply;
+    return loaded != 0;
 }
 
 unsigned CLumtrak::ReadSignature()

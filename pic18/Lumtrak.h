@@ -27,6 +27,9 @@ public:
     std::uint8_t Read(std::uint8_t command);
     int Write(std::uint8_t command, std::uint16_t operand);
     std::uint8_t ReadMemory(std::uint32_t address);
+    // The same read, telling whether every one of its transfers succeeded,
+    // so that a byte that never arrived is not taken for chip data.
+    bool ReadMemory(std::uint32_t address, std::uint8_t* byte);
     unsigned ReadSignature();
 
     int SetBufferSize(int size);
@@ -45,6 +48,8 @@ public:
     bool IsConnected() const { return m_connected != 0; }
 
 private:
+    // Request 7: false when the transfer failed (the box has been shown).
+    bool ReadByte(std::uint8_t command, std::uint8_t* reply);
     // Sends a request whose 1-byte reply confirms it with 1; a failed
     // transfer shows "USB Error !!!". 0 while not connected.
     int Confirmed(const usblink::Request& request);

@@ -511,8 +511,7 @@ bool ProgressDlg::ReceiveBlock(std::uint8_t* data)
 
 bool ProgressDlg::ReadConfigByte(unsigned index, std::uint8_t* byte)
 {
-    *byte = m_prog->ReadMemory(kConfigAddress + index);
-    return true;
+    return m_prog->ReadMemory(kConfigAddress + index, byte);
 }
 
 bool ProgressDlg::AbortPolled(int phaseRange)
