@@ -146,6 +146,8 @@ int CLumtrak::Write(std::uint8_t command, std::uint16_t operand)
 
 std::uint8_t CLumtrak::ReadMemory(std::uint32_t address)
 {
+    // No failure indication: a failed request has shown its box, and the
+    // byte is then whatever the table read answered (0 when it failed).
     std::uint8_t byte = 0;
     ReadMemory(address, &byte);
     return byte;
@@ -153,27 +155,19 @@ std::uint8_t CLumtrak::ReadMemory(std::uint32_t address)
 
 bool CLumtrak::ReadMemory(std::uint32_t address, std::uint8_t* byte)
 {
-    // Every core instruction is sent even after one failed: a failure has
-    // shown its box, and the table read then answers whatever the chip holds.
-    int loaded = 1;
-    loaded &= Write(tolvan::kIcspCoreInstruction, kMovlw | ((address >> 16) & 0xFF));
-    loaded &= Write(tolvan::kIcspCoreInstruction, kMovwfTblptrU);
-    loaded &= Write(tolvan::kIcspCoreInstruction, kMovlw | ((address >> 8) & 0xFF));
-    loaded &= Write(tolvan::kIcspCoreInstruction, kMovwfTblptrH);
-    loaded &= Write(tolvan::kIcspCoreInstruction, kMovlw | (address & 0xFF));
-    loaded &= Write(tolvan::kIcspCoreInstruction, kMovwfTblptrL);
-
-    *byte = 0;
-    if (!m_connected)
-        return false;
-    std::uint8_t reply = 0;
-    if (!usblink::SendForByte(m_handle, VendorIn(tolvan::REQ_READ, 0, tolvan::kIcspTableReadPostInc,
-                                                 kIcspTimeoutMs),
-                              UsbErrorBox(), &reply))
-        return false;
-    *byte = reply;
-    return loaded != 0;
+    // All six core instructions are sent even after a failure, as the plain
+    // read does; the result tells whether every transfer was confirmed.
+    bool confirmed = true;
+    confirmed &= Write(tolvan::kIcspCoreInstruction, kMovlw | ((address >> 16) & 0xFF)) == 1;
+    confirmed &= Write(tolvan::kIcspCoreInstruction, kMovwfTblptrU) == 1;
+    confirmed &= Write(tolvan::kIcspCoreInstruction, kMovlw | ((address >> 8) & 0xFF)) == 1;
+    confirmed &= Write(tolvan::kIcspCoreInstruction, kMovwfTblptrH) == 1;
+    confirmed &= Write(tolvan::kIcspCoreInstruction, kMovlw | (address & 0xFF)) == 1;
+    confirmed &= Write(tolvan::kIcspCoreInstruction, kMovwfTblptrL) == 1;
+    confirmed &= ReadByte(tolvan::kIcspTableReadPostInc, byte);
+    return confirmed;
 }
+
 
 unsigned CLumtrak::ReadSignature()
 {
