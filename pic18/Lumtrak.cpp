@@ -168,7 +168,6 @@ bool CLumtrak::ReadMemory(std::uint32_t address, std::uint8_t* byte)
     return confirmed;
 }
 
-
 unsigned CLumtrak::ReadSignature()
 {
     const unsigned devId1 = ReadMemory(kDevId1Address);
