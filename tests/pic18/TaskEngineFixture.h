@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/gauge.h>
 #include <wx/listctrl.h>
@@ -145,8 +146,13 @@ protected:
         dlg.m_task = task;
         if (prepare)
             prepare(dlg);
-        wxTimerEvent tick(*dlg.WxTimer1);
-        dlg.WxTimer1Timer(tick);
+        {
+            // As under ShowModal: the engine's yields run in an active loop.
+            wxEventLoop loop;
+            wxEventLoopActivator active(&loop);
+            wxTimerEvent tick(*dlg.WxTimer1);
+            dlg.WxTimer1Timer(tick);
+        }
         Sim().OnTransfer(nullptr);
 
         TaskResult result;

@@ -56,11 +56,12 @@ class TaskEngine : public TaskEngineTest
 {
 protected:
     // Configuration values that a chip can take after an erase, all flagged.
+    // The protection bytes (CONFIG5L on) stay erased, so the chip reads back.
     void FlagAllConfig()
     {
         const auto erased = ErasedConfig(spec);
         for (unsigned i = 0; i < 14; ++i) {
-            config[i] = erased[i] & static_cast<std::uint8_t>(0xF7 - i * 0x11);
+            config[i] = i < 8 ? erased[i] & static_cast<std::uint8_t>(0xF7 - i * 0x11) : erased[i];
             configWrite[i] = 1;
         }
     }
@@ -238,7 +239,8 @@ TEST_F(TaskEngine, NoProgrammerEndsAtOnce)
     Sim().Unplug();
     chip = RecordOf(spec);
     const TaskResult result = Run(kWriteAll);
-    EXPECT_EQ(result.rows, (Rows{{'E', "No Valid Programmer Detected On System !"},
+    EXPECT_EQ(result.rows, (Rows{{'M', "Detecting Programmer ..."},
+                                 {'E', "No Valid Programmer Detected On System !"},
                                  {'M', "Connect Corvane Tolvan PIC on USB Port and Try Again"},
                                  {'M', "Thankyou"}}));
     EXPECT_TRUE(Sim().Log().empty());
@@ -303,8 +305,10 @@ TEST_F(TaskEngine, NoChipAndWrongChipPowerOff)
 {
     Insert("PIC18F4550");
     Sim().RemoveChip();
+    const Rows opening = Opening("x");
+    const Rows untilDetection(opening.begin(), opening.end() - 1);
     TaskResult result = Run(kWriteAll);
-    EXPECT_EQ(result.rows, Join({Rows(Opening("x").begin(), Opening("x").end() - 1),
+    EXPECT_EQ(result.rows, Join({untilDetection,
                                  {{'E', "No Chip Detected in ZIF Socket or ICSP Port"}},
                                  PoweredOff()}));
 
@@ -313,7 +317,7 @@ TEST_F(TaskEngine, NoChipAndWrongChipPowerOff)
     chip.SetName("PIC18F4550");
     chip.SetDevID(0x1200 >> 5);
     result = Run(kWriteAll);
-    EXPECT_EQ(result.rows, Join({Rows(Opening("x").begin(), Opening("x").end() - 1),
+    EXPECT_EQ(result.rows, Join({untilDetection,
                                  {{'W', "Incorrect Chip Found"},
                                   {'M', "Please Insert/Connect a PIC18F4550"}},
                                  PoweredOff()}));
@@ -387,8 +391,8 @@ TEST_F(TaskEngine, TransferFailureMidWriteShowsTheBoxAndPowersOff)
     EXPECT_EQ(boxes.Texts(), std::vector<wxString>{"USB Error !!!"});
     EXPECT_EQ(Sim().Count(14), 5u);
     EXPECT_EQ(Sim().Count(16), 0u);
-    EXPECT_EQ(target.Flash()[4 * 32], 0x3C);
-    EXPECT_EQ(target.Flash()[5 * 32], 0xFF);
+    EXPECT_EQ(target.Flash()[3 * 32], 0x3C);  // the fifth block failed
+    EXPECT_EQ(target.Flash()[4 * 32], 0xFF);
     EXPECT_FALSE(target.Powered());
 }
 
@@ -452,21 +456,28 @@ TEST_F(TaskEngine, FailedReadsAreNeverTakenAsData)
     }
 }
 
-// A click on Abort handled in the engine's yield takes effect after the
-// next block: that block is written, the gauge jumps to full, power-off.
+// A click on Abort arrives through the native event loop inside one of the
+// engine's yields (as the clock's ticks do); it takes effect after the next
+// block: that block is written, the gauge jumps to full, then power-off.
 TEST_F(TaskEngine, AbortClickedDuringTheWriteStopsAfterTheNextBlock)
 {
     Pic18Target& target = Insert("PIC18F4550");
     std::fill(flash.begin(), flash.begin() + spec.flashBytes, 0x00);
     boxes.Answer(wxYES);
 
+    wxTimer clickSoon;
+    std::size_t writesWhenClicked = 0;
     const TaskResult result = Run(TASK_ERASE | TASK_WRITE_FLASH, 1, [&](ProgressDlg& dlg) {
-        Sim().OnTransfer([&dlg, writes = 0](const tolvansim::TransferRecord& record, std::size_t) mutable {
-            if (record.request == 14 && ++writes == 3) {
-                wxCommandEvent click(wxEVT_BUTTON, ProgressDlg::ID_WXBUTTONABORT);
-                click.SetEventObject(dlg.WxButtonAbort);
-                dlg.WxButtonAbort->GetEventHandler()->AddPendingEvent(click);
-            }
+        clickSoon.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            writesWhenClicked = Sim().Count(14);
+            wxCommandEvent click(wxEVT_BUTTON, ProgressDlg::ID_WXBUTTONABORT);
+            click.SetEventObject(dlg.WxButtonAbort);
+            dlg.WxButtonAbort->GetEventHandler()->ProcessEvent(click);
+        });
+        // The simulator calls a copy of the callback: the count lives out here.
+        Sim().OnTransfer([&](const tolvansim::TransferRecord& record, std::size_t) {
+            if (record.request == 14 && Sim().Count(14) == 3)
+                clickSoon.StartOnce(1);
         });
     });
 
@@ -479,9 +490,12 @@ TEST_F(TaskEngine, AbortClickedDuringTheWriteStopsAfterTheNextBlock)
                                   {'W', "Aborted By User"}},
                                  PoweredOff()}));
     EXPECT_EQ(boxes.Texts(), std::vector<wxString>{"Are you sure want to abort the Current Task?"});
-    EXPECT_EQ(Sim().Count(14), 4u);
-    EXPECT_EQ(target.Flash()[3 * 32], 0x00);
-    EXPECT_EQ(target.Flash()[4 * 32], 0xFF);
+    ASSERT_GE(writesWhenClicked, 3u);
+    const std::size_t written = Sim().Count(14);
+    EXPECT_EQ(written, writesWhenClicked + 1);
+    EXPECT_LT(written, spec.flashBytes / 32);
+    EXPECT_EQ(target.Flash()[(written - 1) * 32], 0x00);
+    EXPECT_EQ(target.Flash()[written * 32], 0xFF);
     EXPECT_EQ(result.gaugeRange, static_cast<int>(spec.flashBytes));
     EXPECT_EQ(result.gaugeValue, static_cast<int>(spec.flashBytes));
     EXPECT_EQ(result.label, "Idle");
