@@ -10,6 +10,7 @@
 #include "Texts.h"
 #include "wxImageCtrl.h"
 
+#include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -82,6 +83,12 @@ LumtrakFrm::~LumtrakFrm()
         delete WxTimer1;
         WxTimer1 = nullptr;
     }
+    // The file dialogs are created while the window is hidden, so GTK gives
+    // them no parent; they would outlive the window and keep the program alive.
+    delete WxOpenFileDialog;
+    WxOpenFileDialog = nullptr;
+    delete WxSaveFileDialog;
+    WxSaveFileDialog = nullptr;
     // m_prog (closing a handle it still holds) and then m_chips go with the members.
 }
 

@@ -26,6 +26,7 @@
 #include "wxImageCtrl.h"
 
 #include <wx/button.h>
+#include <wx/accel.h>
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
 #include <wx/grid.h>
@@ -115,6 +116,23 @@ struct MenuEntry
     const char* picture;
     int pictureWidth;
     int pictureHeight;
+    int ctrlShortcut = 0;  // a Ctrl+key shortcut its label text cannot give
+};
+
+// Read > All's label reads "Crtl+R", which the toolkit parses as the plain
+// key R: typing r anywhere in the window would start a read over the
+// buffers. This item keeps its label and gives the Ctrl+R it announces.
+class CtrlShortcutMenuItem : public wxMenuItem
+{
+public:
+    CtrlShortcutMenuItem(wxMenu* menu, const MenuEntry& entry)
+        : wxMenuItem(menu, entry.id, entry.label, entry.help, wxITEM_NORMAL), m_key(entry.ctrlShortcut)
+    {
+    }
+    wxAcceleratorEntry* GetAccel() const override { return new wxAcceleratorEntry(wxACCEL_CTRL, m_key, GetId()); }
+
+private:
+    int m_key;
 };
 
 // Pictures must be set before an item is appended, or GTK does not show them.
@@ -126,14 +144,16 @@ wxMenu* BuildMenu(std::initializer_list<MenuEntry> entries)
             menu->AppendSeparator();
             continue;
         }
-        wxMenuItem* item = new wxMenuItem(menu, entry.id, entry.label, entry.help, wxITEM_NORMAL);
+        wxMenuItem* item = entry.ctrlShortcut
+                               ? new CtrlShortcutMenuItem(menu, entry)
+                               : new wxMenuItem(menu, entry.id, entry.label, entry.help, wxITEM_NORMAL);
         item->SetBitmap(Picture(entry.picture, entry.pictureWidth, entry.pictureHeight));
         menu->Append(item);
     }
     return menu;
 }
 
-const MenuEntry kSeparator = {wxID_SEPARATOR, "", "", "", 0, 0};
+const MenuEntry kSeparator = {wxID_SEPARATOR, "", "", "", 0, 0, 0};
 
 void SetUpGrid(wxGrid* grid, const wxFont& font)
 {
@@ -326,7 +346,7 @@ void LumtrakFrm::CreateGUIControls()
             {ID_READ_CONFIG, texts::kMenuReadConfig, texts::kMenuReadConfigHelp, "MENU_READ_CONFIG", 16, 14},
             {ID_READ_ID, texts::kMenuReadId, texts::kMenuReadIdHelp, "MENU_READ_ID", 16, 14},
             kSeparator,
-            {ID_READ_ALL, texts::kMenuReadAll, texts::kMenuReadAllHelp, "MENU_READ_ALL", 16, 16},
+            {ID_READ_ALL, texts::kMenuReadAll, texts::kMenuReadAllHelp, "MENU_READ_ALL", 16, 16, 'R'},
         }),
         texts::kMenuRead);
     WxMenuBar1->Append(
