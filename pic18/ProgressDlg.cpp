@@ -16,12 +16,25 @@
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kClockIntervalMs = 1000;
 constexpr int kWorkTimerIntervalMs = 500;
 constexpr int kGaugeStartRange = 100;
 constexpr int kIconSize = 16;
+
+// The time label is right-aligned to the list's right edge, so a font wider
+// than the one the layout was drawn for grows it to the left, not off the
+// dialog.
+constexpr int kTimeLabelX = 320;
+constexpr int kTimeLabelY = 240;
+constexpr int kContentRightEdge = 8 + 457;
+
+constexpr int kTimeColumnWidth = 75;
+constexpr int kColumnPadding = 12;
+constexpr char kTimeSample[] = "00:00:00 PM";
 
 const wxColour kMagentaMask(255, 0, 255);
 const wxColour kBlackMask(0, 0, 0);
@@ -133,9 +146,10 @@ void ProgressDlg::CreateGUIControls()
     WxStaticText1->SetFont(font);
 
     WxStaticTime = new wxStaticText(this, ID_WXSTATICTIME, texts::kProgressTimeInitial,
-                                    wxPoint(320, 240), wxDefaultSize, wxALIGN_RIGHT,
-                                    wxT("WxStaticTime"));
+                                    wxPoint(kTimeLabelX, kTimeLabelY), wxDefaultSize,
+                                    wxALIGN_RIGHT, wxT("WxStaticTime"));
     WxStaticTime->SetFont(font);
+    KeepTimeLabelInside();
 
     WxStaticTask = new wxStaticText(this, ID_WXSTATICTASK, texts::kProgressTaskInitial,
                                     wxPoint(8, 216), wxDefaultSize, wxALIGN_LEFT,
@@ -148,7 +162,10 @@ void ProgressDlg::CreateGUIControls()
     WxListCtrl1->SetFont(font);
     WxListCtrl1->SetToolTip(texts::kProgressListTip);
     WxListCtrl1->InsertColumn(0, texts::kProgressColumnTask, wxLIST_FORMAT_LEFT, 480);
-    WxListCtrl1->InsertColumn(0, texts::kProgressColumnTime, wxLIST_FORMAT_LEFT, 75);
+    // Wide enough for the whole time stamp in the font this system draws with.
+    const int timeWidth = std::max(
+        kTimeColumnWidth, WxListCtrl1->GetTextExtent(kTimeSample).x + kColumnPadding);
+    WxListCtrl1->InsertColumn(0, texts::kProgressColumnTime, wxLIST_FORMAT_LEFT, timeWidth);
     WxListCtrl1->InsertColumn(0, wxEmptyString, wxLIST_FORMAT_LEFT, 20);
 }
 
@@ -192,6 +209,7 @@ void ProgressDlg::WxTimer2Timer(wxTimerEvent&)
         ++m_minutes;
     }
     WxStaticTime->SetLabel(wxString::Format(texts::kProgressTimeFormat, m_minutes, m_seconds));
+    KeepTimeLabelInside();
 
     // A zero range (a chip without EEPROM given an EEPROM task) reads as 0 %.
     const int range = WxGauge1->GetRange();
@@ -199,6 +217,13 @@ void ProgressDlg::WxTimer2Timer(wxTimerEvent&)
         range > 0 ? static_cast<int>(static_cast<double>(WxGauge1->GetValue()) / range * 100.0)
                   : 0;
     WxStaticPercent->SetLabel(wxString::Format(texts::kProgressPercentFormat, percent));
+}
+
+void ProgressDlg::KeepTimeLabelInside()
+{
+    const int width = WxStaticTime->GetBestSize().x;
+    const int x = std::min(kTimeLabelX, kContentRightEdge - width);
+    WxStaticTime->SetSize(x, kTimeLabelY, width, wxDefaultCoord);
 }
 
 void ProgressDlg::WxButtonAbortClick(wxCommandEvent&)

@@ -106,6 +106,7 @@ public:
 private:
     void CreateGUIControls();
     void AddRow(int icon, const wxString& text);
+    void KeepTimeLabelInside();
 
     // Task engine steps (ProgressTask.cpp). The bool steps return false when
     // the task must stop there.

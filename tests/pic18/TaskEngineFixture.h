@@ -128,9 +128,11 @@ protected:
         prog->Open();
     }
 
-    // Runs one task; prepare may set up faults that need the dialog.
+    // Runs one task; prepare may set up faults that need the dialog, and
+    // finished looks at the dialog once the task has ended.
     TaskResult Run(int task, std::int32_t mode = 1,
-                   const std::function<void(ProgressDlg&)>& prepare = {})
+                   const std::function<void(ProgressDlg&)>& prepare = {},
+                   const std::function<void(ProgressDlg&)>& finished = {})
     {
         if (!prog)
             OpenLink();
@@ -165,6 +167,8 @@ protected:
         result.abortEnabled = dlg.WxButtonAbort->IsEnabled();
         result.clockRunning = dlg.WxTimer2->IsRunning();
         result.taskEnded = dlg.TaskEnded();
+        if (finished)
+            finished(dlg);
         return result;
     }
 

@@ -107,6 +107,23 @@ TEST_F(TaskEngine, WriteAllOfASparseImageProgramsExactlyTheImages)
     EXPECT_TRUE(result.taskEnded);
 }
 
+TEST_F(TaskEngine, FinishedWriteAllScreenshot)
+{
+    Insert("PIC18F4550");
+    FillSparseImages();
+    FlagAllConfig();
+    // Shown while the task runs, as under ShowModal.
+    Run(kWriteAll, 1, [](ProgressDlg& dlg) { dlg.Show(); },
+        [](ProgressDlg& dlg) {
+            for (int i = 0; i < 10; ++i) {  // let GTK draw the last state
+                ProcessPendingEvents();
+                wxMilliSleep(10);
+            }
+            EXPECT_TRUE(SaveScreenshot(&dlg, "progress-write-all.png"));
+            dlg.Hide();
+        });
+}
+
 TEST_F(TaskEngine, ReadAllAfterWriteAllGivesTheImagesBack)
 {
     Insert("PIC18F4550");
