@@ -4,8 +4,8 @@
 // Pictures this file looks up by resource name (LoadBitmapResource); a name
 // that is missing gives a blank bitmap of the same size, so nothing crashes:
 //   toolbar (sizes in pixels):
-//     "TOOL_OPEN" 32x32, "TOOL_SAVE" 32x32, "TOOL_READALL" 47x46,
-//     "TOOL_WRITEALL" 48x48, "TOOL_ERASE" 32x32, "TOOL_CHIPINFO" 32x32,
+//     "TOOL_OPEN" 32x32, "TOOL_SAVE" 32x32, "TOOL_READ_ALL" 47x46,
+//     "TOOL_WRITE_ALL" 48x48, "TOOL_CHIP_ERASE" 32x32, "TOOL_CHIP_INFO" 32x32,
 //     "TOOL_HELP" 32x32
 //   menus:
 //     "MENU_FILE_OPEN" 16x16, "MENU_FILE_SAVE" 16x16, "MENU_FILE_EXIT" 16x16,
@@ -14,7 +14,7 @@
 //     "MENU_WRITE_FLASH" 16x16, "MENU_WRITE_EEPROM" 16x16,
 //     "MENU_WRITE_CONFIG" 16x16, "MENU_WRITE_ID" 16x16,
 //     "MENU_WRITE_ALL" 16x16, "MENU_ERASE_CHIP" 16x16,
-//     "MENU_HELP_INDEX" 16x16, "MENU_HELP_INSTALL" 16x16,
+//     "MENU_HELP_INDEX" 16x16, "MENU_HELP_INSTALLATION" 16x16,
 //     "MENU_HELP_WEB" 16x16, "MENU_HELP_ABOUT" 16x16
 //   cursor: "IDB_HAND" (banner picture); window icon: "IDI_MAIN".
 
@@ -200,13 +200,13 @@ void LumtrakFrm::CreateGUIControls()
                         wxITEM_NORMAL, texts::kToolOpenShort, texts::kToolOpenLong);
     WxToolBar1->AddTool(ID_FILE_SAVE, texts::kToolSave, Picture("TOOL_SAVE", 32, 32), wxNullBitmap,
                         wxITEM_NORMAL, texts::kToolSaveShort, texts::kToolSaveLong);
-    WxToolBar1->AddTool(ID_READ_ALL, texts::kToolReadAll, Picture("TOOL_READALL", 47, 46), wxNullBitmap,
+    WxToolBar1->AddTool(ID_READ_ALL, texts::kToolReadAll, Picture("TOOL_READ_ALL", 47, 46), wxNullBitmap,
                         wxITEM_NORMAL, texts::kToolReadAllShort, texts::kToolReadAllLong);
-    WxToolBar1->AddTool(ID_WRITE_ALL, texts::kToolWriteAll, Picture("TOOL_WRITEALL", 48, 48), wxNullBitmap,
+    WxToolBar1->AddTool(ID_WRITE_ALL, texts::kToolWriteAll, Picture("TOOL_WRITE_ALL", 48, 48), wxNullBitmap,
                         wxITEM_NORMAL, texts::kToolWriteAllShort, texts::kToolWriteAllLong);
-    WxToolBar1->AddTool(ID_ERASE_CHIPERASE, texts::kToolErase, Picture("TOOL_ERASE", 32, 32), wxNullBitmap,
+    WxToolBar1->AddTool(ID_ERASE_CHIPERASE, texts::kToolErase, Picture("TOOL_CHIP_ERASE", 32, 32), wxNullBitmap,
                         wxITEM_NORMAL, texts::kToolEraseShort, texts::kToolEraseLong);
-    WxToolBar1->AddTool(ID_TOOL_CHIPINFO, texts::kToolChipInfo, Picture("TOOL_CHIPINFO", 32, 32),
+    WxToolBar1->AddTool(ID_TOOL_CHIPINFO, texts::kToolChipInfo, Picture("TOOL_CHIP_INFO", 32, 32),
                         wxNullBitmap, wxITEM_NORMAL, texts::kToolChipInfoShort, texts::kToolChipInfoLong);
     WxToolBar1->AddTool(ID_TOOL_HELP, texts::kToolHelp, Picture("TOOL_HELP", 32, 32), wxNullBitmap,
                         wxITEM_NORMAL, texts::kToolHelpShort, texts::kToolHelpLong);
@@ -377,7 +377,7 @@ void LumtrakFrm::CreateGUIControls()
     WxMenuBar1->Append(
         BuildMenu({
             {ID_HELP_INDEX, texts::kMenuHelpIndex, texts::kMenuHelpIndexHelp, "MENU_HELP_INDEX", 16, 16},
-            {ID_HELP_INSTALLATION, texts::kMenuHelpInstall, texts::kMenuHelpInstallHelp, "MENU_HELP_INSTALL", 16,
+            {ID_HELP_INSTALLATION, texts::kMenuHelpInstall, texts::kMenuHelpInstallHelp, "MENU_HELP_INSTALLATION", 16,
              16},
             kSeparator,
             {ID_HELP_WEB, webLabel, texts::kMenuHelpWebHelp, "MENU_HELP_WEB", 16, 16},

@@ -18,6 +18,8 @@
 
 #include "wxImageCtrl.h"
 
+#include <algorithm>
+
 using mainwindowtest::MainWindowFixture;
 
 namespace {
@@ -36,6 +38,19 @@ struct ExpectedMenu
 };
 
 const ExpectedItem kSep = {wxID_SEPARATOR, "", ""};
+
+// A picture stands in blank (fully transparent) when its resource is missing.
+bool HasVisiblePixels(const wxBitmap& bitmap)
+{
+    if (!bitmap.IsOk())
+        return false;
+    const wxImage image = bitmap.ConvertToImage();
+    if (!image.HasAlpha())
+        return true;
+    const unsigned char* alpha = image.GetAlpha();
+    return std::any_of(alpha, alpha + image.GetWidth() * image.GetHeight(),
+                       [](unsigned char a) { return a != wxIMAGE_ALPHA_TRANSPARENT; });
+}
 
 class MainWindowControlsTest : public MainWindowFixture
 {
@@ -121,10 +136,10 @@ TEST_F(MainWindowControlsTest, MenusHoldEveryItemInOrderWithLabelAndHelp)
         EXPECT_EQ(shortcut.key, accel->GetKeyCode());
     }
 
-    // Menu items with pictures carry one, even where the picture is blank.
+    // Every item but the Chip and Settings ones shows its own picture.
     for (int id : {1011, 1012, 1061, 1037, 1038, 1039, 1040, 1049, 1042, 1043, 1044, 1045, 1047, 1056, 1083,
                    1084, 1087, 1086})
-        EXPECT_TRUE(bar->FindItem(id)->GetBitmap().IsOk()) << id;
+        EXPECT_TRUE(HasVisiblePixels(bar->FindItem(id)->GetBitmap())) << id;
 }
 
 TEST_F(MainWindowControlsTest, ProgrammingModeIsASubmenuOfTwoRadioItemsWithOneChecked)
@@ -190,7 +205,7 @@ TEST_F(MainWindowControlsTest, ToolbarToolsCarryTheirTextsAndShareTheMenuCommand
         EXPECT_EQ(tools[i].label, tool->GetLabel());
         EXPECT_EQ(tools[i].shortHelp, tool->GetShortHelp());
         EXPECT_EQ(tools[i].longHelp, tool->GetLongHelp());
-        EXPECT_TRUE(tool->GetNormalBitmap().IsOk());
+        EXPECT_TRUE(HasVisiblePixels(tool->GetNormalBitmap()));
     }
     // The first five tools are menu commands of the same ids.
     for (int id : {1011, 1012, 1049, 1047, 1056})
@@ -404,15 +419,18 @@ TEST_F(MainWindowControlsTest, WindowCannotShrinkBelowItsFittedSizeAndGrowsTheNo
     EXPECT_EQ(notebookHeight + 120, m_frame->WxNotebook1->GetSize().y);
     EXPECT_EQ(bannerHeight, m_frame->WxBannerImage->GetSize().y);
 
-    m_frame->SetSize(fitted);
-    m_frame->Layout();
-    for (int page = 0; page < 5; ++page) {
-        m_frame->WxNotebook1->SetSelection(page);
+}
+
+// A screenshot to look at.
+TEST_F(MainWindowControlsTest, Screenshot)
+{
+    Create();
+    m_frame->Show();
+    for (int i = 0; i < 10; ++i) {
         ProcessPendingEvents();
-        static const char* const names[] = {"main-window.png", "main-window-eeprom.png", "main-window-config.png",
-                                            "main-window-id.png", "main-window-placement.png"};
-        EXPECT_TRUE(SaveScreenshot(m_frame, names[page]));
+        wxMilliSleep(20);
     }
+    EXPECT_TRUE(SaveScreenshot(m_frame, "main-window.png"));
 }
 
 }  // namespace
