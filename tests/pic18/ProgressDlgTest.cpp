@@ -14,6 +14,7 @@
 #include <wx/regex.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -69,7 +70,12 @@ TEST_F(ProgressDlgTest, StartsIdleWithCloseDisabled)
         column.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH);
         dlg.WxListCtrl1->GetColumn(c, column);
         EXPECT_EQ(column.GetText(), headings[c]) << c;
-        EXPECT_EQ(column.GetWidth(), widths[c]) << c;
+        if (c == 1) {  // at least its width, and the whole stamp in this font
+            EXPECT_GE(column.GetWidth(),
+                      std::max(widths[c], dlg.WxListCtrl1->GetTextExtent("00:00:00 PM").x));
+        } else {
+            EXPECT_EQ(column.GetWidth(), widths[c]) << c;
+        }
     }
     EXPECT_EQ(dlg.m_imageList.GetImageCount(), 4);
 }
