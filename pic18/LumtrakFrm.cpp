@@ -73,6 +73,10 @@ LumtrakFrm::LumtrakFrm(wxWindow* parent, wxWindowID id, const wxString& title, c
     const wxIcon icon = LoadIconResource(wxT("IDI_MAIN"));
     if (icon.IsOk())
         SetIcon(icon);
+
+    m_built = true;
+    if (m_closeWhenBuilt)
+        CloseLinkAndDestroy();
 }
 
 LumtrakFrm::~LumtrakFrm()
@@ -142,6 +146,15 @@ CPIC18FChip* LumtrakFrm::SelectedChip()
 }
 
 void LumtrakFrm::OnClose(wxCloseEvent& WXUNUSED(event))
+{
+    if (!m_built) {
+        m_closeWhenBuilt = true;
+        return;
+    }
+    CloseLinkAndDestroy();
+}
+
+void LumtrakFrm::CloseLinkAndDestroy()
 {
     if (WxTimer1)
         WxTimer1->Stop();

@@ -153,9 +153,7 @@ inline constexpr const char kChipItemHelpFormat[] = "Name: %s   Flash: %u   EEPR
 // --- Memory views ---
 inline constexpr const char kGridAddressFormat[] = "%06X";
 inline constexpr const char kFlashColumnFormat[] = "%02X - %02X";
-inline constexpr const char kFlashWordFormat[] = "%04X";
 inline constexpr const char kEEPROMColumnFormat[] = "%02X";
-inline constexpr const char kEEPROMByteFormat[] = "%02X";
 inline constexpr const char kConfigLowName[] = "CONFIG%dL";
 inline constexpr const char kConfigHighName[] = "CONFIG%dH";
 inline constexpr const char kConfigLowValue[] = "CONFIG%dL = 0x%02X";
