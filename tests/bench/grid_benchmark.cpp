@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -42,6 +43,7 @@ int AddChip(LumtrakFrm* frame, const char* name, unsigned flash)
     chip.SetName(name);
     chip.SetFlashSize(flash);
     chip.SetEEPROMSize(256);
+    chip.m_placement = "Images/Placements/ZIF_BLANK.bmp";
     frame->m_chips.Add(chip);
     return static_cast<int>(frame->m_chips.GetCount()) - 1;
 }
@@ -79,6 +81,8 @@ int main(int argc, char** argv)
         return 2;
     }
     wxTheApp->CallOnInit();
+    // Log lines (a picture that is missing, ...) go to the terminal, not into boxes.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
 
     LumtrakFrm* frame = new LumtrakFrm(nullptr);
     frame->Show();
@@ -110,6 +114,7 @@ int main(int argc, char** argv)
     Report("resize 131072 -> 4096 bytes (chip menu)", shrink);
     Report("refresh from the image", refresh);
     Report("refresh from the image and repaint", refreshPainted);
+    std::fflush(stdout);
 
     frame->Destroy();
     wxYield();

@@ -3,6 +3,7 @@
 // configuration value box and the Change button.
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/grid.h>
 #include <wx/image.h>
