@@ -60,12 +60,20 @@ wxPoint wxImageCtrl::PictureOrigin(const wxSize& control, const wxSize& picture)
 void wxImageCtrl::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
+    Draw(dc, GetSize());
+}
+
+void wxImageCtrl::Draw(wxDC& dc, const wxSize& size)
+{
+    // The toolkit does not always erase a panel's background; without this a
+    // resized control would keep its old picture beside the new one.
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
     if (m_noImage) {
         dc.DrawText(commontexts::kPictureMissing, kTextX, kTextY);
         return;
     }
-    const wxPoint origin = PictureOrigin(GetSize(), m_image.GetSize());
-    dc.DrawBitmap(m_image, origin, false);
+    dc.DrawBitmap(m_image, PictureOrigin(size, m_image.GetSize()), false);
 }
 
 void wxImageCtrl::OnSize(wxSizeEvent&) { Refresh(true); }

@@ -6,6 +6,8 @@
 #include <wx/bitmap.h>
 #include <wx/panel.h>
 
+class wxDC;
+
 class wxImageCtrl : public wxPanel
 {
 public:
@@ -17,6 +19,9 @@ public:
 
     // Where OnPaint draws a picture of the given size in a control of the given size.
     static wxPoint PictureOrigin(const wxSize& control, const wxSize& picture);
+
+    // Paints the control's content, as OnPaint does, on any device context.
+    void Draw(wxDC& dc, const wxSize& size);
 
     bool HasImage() const { return !m_noImage; }
     const wxBitmap& Image() const { return m_image; }
