@@ -78,7 +78,7 @@ ProgressDlg::ProgressDlg(wxWindow* parent, wxWindowID id, const wxString& title,
       WxTimer2(nullptr), WxTimer1(nullptr), WxHyperLinkCtrl1(nullptr), WxButtonClose(nullptr),
       WxButtonAbort(nullptr), WxStaticPercent(nullptr), WxGauge1(nullptr), WxStaticText1(nullptr),
       WxStaticTime(nullptr), WxStaticTask(nullptr), WxListCtrl1(nullptr), m_taskStarted(false),
-      m_taskEnded(false), m_lastYieldMs(0)
+      m_taskEnded(false)
 {
     CreateGUIControls();
 }

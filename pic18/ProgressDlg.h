@@ -6,6 +6,7 @@
 #include <wx/dialog.h>
 #include <wx/imaglist.h>
 #include <wx/timer.h>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -130,7 +131,8 @@ private:
 
     // Engine helpers.
     // Runs block(address) for address = 0, step, ... below size; after each
-    // block polls Abort, moves the gauge to gaugeBase + address + step and
+    // block polls Abort, then (at most ten times a second, and
+    // after the last block) moves the gauge to gaugeBase + address + step and
     // yields. block logs its own rows when it fails.
     bool ForEachBlock(unsigned size, unsigned step, int gaugeBase,
                       const std::function<bool(unsigned address)>& block);
@@ -144,10 +146,11 @@ private:
     void LogNotResponding();
     void SetGauge(int range, int value);
     void YieldToEventLoop();
+    bool YieldDue() const;
 
     bool m_taskStarted;
     bool m_taskEnded;
-    long m_lastYieldMs;
+    std::chrono::steady_clock::time_point m_lastYield;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -38,6 +38,7 @@ constexpr unsigned kMaxVppSelect = 2;
 constexpr int kIcspVppSelect = 2;
 constexpr std::int32_t kModeZif = 1;
 constexpr unsigned long kSettleMs = 500;
+constexpr std::chrono::milliseconds kBlockYieldInterval(100);
 
 bool IsValidWriteBlock(unsigned size)
 {
@@ -453,8 +454,13 @@ bool ProgressDlg::ForEachBlock(unsigned size, unsigned step, int gaugeBase,
             return false;
         if (AbortPolled(phaseRange))
             return false;
-        WxGauge1->SetValue(gaugeBase + static_cast<int>(address + step));
-        YieldToEventLoop();
+        // Moving the gauge costs about as much as a yield, and it is only
+        // drawn in one: move it when yielding, and after the last block.
+        const int done = gaugeBase + static_cast<int>(address + step);
+        if (YieldDue() || address + step >= size) {
+            WxGauge1->SetValue(done);
+            YieldToEventLoop();
+        }
     }
     return true;
 }
@@ -540,6 +546,15 @@ void ProgressDlg::SetGauge(int range, int value)
 
 void ProgressDlg::YieldToEventLoop()
 {
+    m_lastYield = std::chrono::steady_clock::now();
     if (wxTheApp)
         wxTheApp->Yield(true);
+}
+
+bool ProgressDlg::YieldDue() const
+{
+    // A yield repaints the dialog, which can cost as much as a USB transfer;
+    // during a block loop it is enough to yield ten times a second
+    // for the clock, the gauge and Abort to stay live.
+    return std::chrono::steady_clock::now() - m_lastYield >= kBlockYieldInterval;
 }

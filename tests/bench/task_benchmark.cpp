@@ -7,6 +7,7 @@
 // Run under Xvfb:  xvfb-run -a build-x/tests/task_benchmark [latency-ms]
 #include "Lumtrak.h"
 #include "ProgressDlg.h"
+#include "Services.h"
 #include "TolvanSim.h"
 #include "cpic18fchip.h"
 
@@ -14,6 +15,7 @@
 #include <wx/frame.h>
 #include <wx/init.h>
 #include <wx/listctrl.h>
+#include <wx/utils.h>
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +27,31 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Time spent inside control transfers and inside the programs' own sleeps:
+// what is left of the wall time is the engine's own work.
+double g_transferMs = 0;
+double g_sleepMs = 0;
+
+}  // namespace
+
+struct usb_dev_handle;
+extern "C" int __real_usb_control_msg(usb_dev_handle* handle, int requestType, int request,
+                                      int value, int index, char* bytes, int size, int timeout);
+
+// The benchmark is linked with --wrap=usb_control_msg: every transfer of the
+// link passes through here.
+extern "C" int __wrap_usb_control_msg(usb_dev_handle* handle, int requestType, int request,
+                                      int value, int index, char* bytes, int size, int timeout)
+{
+    const Clock::time_point start = Clock::now();
+    const int result =
+        __real_usb_control_msg(handle, requestType, request, value, index, bytes, size, timeout);
+    g_transferMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return result;
+}
+
+namespace {
+
 constexpr int kWriteAll = TASK_ERASE | TASK_WRITE_FLASH | TASK_WRITE_EEPROM | TASK_WRITE_CONFIG;
 constexpr int kReadAll = TASK_READ_FLASH | TASK_READ_EEPROM | TASK_READ_CONFIG;
 constexpr double kSettleMs = 500.0;
@@ -32,18 +59,6 @@ constexpr double kSettleMs = 500.0;
 double MillisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// The real cost of one transfer through the link and the simulator, latency
-// included (a sleep never wakes exactly on time).
-double MeasuredTransferMs(CLumtrak& prog)
-{
-    constexpr int kSamples = 500;
-    tolvansim::Simulator::Instance().ClearLog();
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < kSamples; ++i)
-        prog.ResetBuffer();
-    return MillisecondsSince(start) / kSamples;
 }
 
 struct Scenario
@@ -92,7 +107,6 @@ void RunScenario(const Scenario& scenario, int latencyMs, wxFrame* parent)
     CLumtrak prog;
     prog.Open();
     sim.SetLatencyMs(latencyMs);
-    const double transferMs = MeasuredTransferMs(prog);
 
     ProgressDlg dlg(parent, -1, "Title", wxDefaultPosition, wxDefaultSize,
                     wxCAPTION | wxMINIMIZE_BOX);
@@ -108,6 +122,8 @@ void RunScenario(const Scenario& scenario, int latencyMs, wxFrame* parent)
     wxTheApp->Yield(true);
 
     sim.ClearLog();
+    g_transferMs = 0;
+    g_sleepMs = 0;
     const Clock::time_point start = Clock::now();
     wxTimerEvent tick(*dlg.WxTimer1);
     dlg.WxTimer1Timer(tick);
@@ -116,16 +132,17 @@ void RunScenario(const Scenario& scenario, int latencyMs, wxFrame* parent)
     const std::size_t transfers = sim.Log().size();
     const double waitsMs = (scenario.task & TASK_ERASE) ? 2 * kSettleMs : kSettleMs;
     const double floorMs = transfers * latencyMs + waitsMs;
-    const double usbMs = transfers * transferMs + waitsMs;
+    const double engineMs = wallMs - g_transferMs - g_sleepMs;
     const long rows = dlg.WxListCtrl1->GetItemCount();
     const wxString last = dlg.WxListCtrl1->GetItemText(rows - 1, 2);
     const wxString beforeLast = dlg.WxListCtrl1->GetItemText(rows - 2, 2);
 
     std::printf("%-10s %-9s transfers %5zu  wall %8.1f ms  floor %8.1f ms (%+5.1f %%)  "
-                "measured USB %8.1f ms (engine %+6.1f ms, %+5.2f %%)  [%s / %s]\n",
+                "in transfers %8.1f ms, in sleeps %7.1f ms, engine %6.1f ms (%4.2f %% of floor)"
+                "  [%s / %s]\n",
                 scenario.chip, scenario.name, transfers, wallMs, floorMs,
-                100.0 * (wallMs - floorMs) / floorMs, usbMs, wallMs - usbMs,
-                100.0 * (wallMs - usbMs) / floorMs, static_cast<const char*>(beforeLast.utf8_str()),
+                100.0 * (wallMs - floorMs) / floorMs, g_transferMs, g_sleepMs, engineMs,
+                100.0 * engineMs / floorMs, static_cast<const char*>(beforeLast.utf8_str()),
                 static_cast<const char*>(last.utf8_str()));
     dlg.Hide();
 }
@@ -135,10 +152,19 @@ void RunScenario(const Scenario& scenario, int latencyMs, wxFrame* parent)
 int main(int argc, char** argv)
 {
     const int latencyMs = argc > 1 ? std::atoi(argv[1]) : 1;
-    if (!wxEntryStart(argc, argv)) {
+    wxApp::SetInstance(new wxApp);
+    int wxArgc = 1;  // the toolkit gets no arguments of ours
+    if (!wxEntryStart(wxArgc, argv)) {
         std::fprintf(stderr, "cannot start the toolkit (is DISPLAY set?)\n");
         return 2;
     }
+    wxTheApp->CallOnInit();
+    // Real sleeps, timed.
+    services::SetSleepHandler([](unsigned long ms) {
+        const Clock::time_point start = Clock::now();
+        wxMilliSleep(ms);
+        g_sleepMs += MillisecondsSince(start);
+    });
     {
         wxFrame* parent = new wxFrame(nullptr, wxID_ANY, "task benchmark");
         parent->Show();
@@ -153,6 +179,7 @@ int main(int argc, char** argv)
             RunScenario(scenario, latencyMs, parent);
         parent->Destroy();
     }
+    wxTheApp->OnExit();
     wxEntryCleanup();
     return 0;
 }

@@ -492,9 +492,13 @@ TEST_F(TaskEngine, AbortClickedDuringTheWriteStopsAfterTheNextBlock)
             dlg.WxButtonAbort->GetEventHandler()->ProcessEvent(click);
         });
         // The simulator calls a copy of the callback: the count lives out here.
+        // From the click on, transfers take real time, as on hardware, so the
+        // next yield comes during the write.
         Sim().OnTransfer([&](const tolvansim::TransferRecord& record, std::size_t) {
-            if (record.request == 14 && Sim().Count(14) == 3)
+            if (record.request == 14 && Sim().Count(14) == 3) {
+                Sim().SetLatencyMs(1);
                 clickSoon.StartOnce(1);
+            }
         });
     });
 
