@@ -13,6 +13,8 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 namespace {
 constexpr int kHeadingPoints = 10;
 constexpr int kTextPoints = 8;
@@ -76,9 +78,14 @@ void CAboutDlg::CreateGUIControls()
 
     WxHyperLinkCtrl1 = new wxHyperlinkCtrl(this, ID_WXHYPERLINKCTRL1, maker::kWebSite,
                                            maker::kWebSite, wxDefaultPosition, kLinkSize,
-                                           wxHL_CONTEXTMENU | wxNO_BORDER, wxT("WxHyperLinkCtrl1"));
+                                           wxHL_CONTEXTMENU | wxNO_BORDER | wxHL_ALIGN_CENTRE,
+                                           wxT("WxHyperLinkCtrl1"));
     WxHyperLinkCtrl1->SetFont(wxFont(kLinkPoints, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL,
                                      wxFONTWEIGHT_NORMAL, true));
+    // The address must be readable whole: grow the link where the font needs it.
+    const wxSize linkBest = WxHyperLinkCtrl1->GetBestSize();
+    WxHyperLinkCtrl1->SetMinSize(
+        wxSize(std::max(kLinkSize.x, linkBest.x), std::max(kLinkSize.y, linkBest.y)));
     WxAboutSizer->Add(WxHyperLinkCtrl1, 0, centred, kRowBorder);
 
     addLabel(WxStaticText10, ID_WXSTATICTEXT10, commontexts::kAboutSupport, heading,

@@ -1,10 +1,14 @@
 // The font every control of the shared dialogs uses: Tahoma, swiss family.
-// Where Tahoma is missing the toolkit falls back to its swiss face.
 #pragma once
 
 #include <wx/font.h>
+#include <wx/string.h>
+
+// Tahoma where it is installed; elsewhere a swiss face of similar width, so
+// that labels placed at fixed positions do not run into each other.
+wxString DialogFaceName();
 
 inline wxFont TahomaFont(int points, wxFontWeight weight = wxFONTWEIGHT_NORMAL)
 {
-    return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false, wxT("Tahoma"));
+    return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false, DialogFaceName());
 }
