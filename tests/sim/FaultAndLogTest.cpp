@@ -1,5 +1,7 @@
 #include "SimHarness.h"
 
+#include <chrono>
+
 TEST_F(SimTest, LogsEveryTransferWithItsFieldsAndData)
 {
     usb_dev_handle* h = OpenProgrammerWith("PIC18F4550");
@@ -90,4 +92,15 @@ TEST_F(SimTest, UnplugsAtTheNthTransferAndCallsBackAfterEach)
     Byte(fresh, tolvan::REQ_RESET_BUFFER);
     Byte(fresh, tolvan::REQ_RESET_BUFFER);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SimTest, LatencyDelaysEveryTransferForReal)
+{
+    usb_dev_handle* h = OpenProgrammerWith(nullptr);
+    sim.SetLatencyMs(15);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 4; ++i)
+        Byte(h, tolvan::REQ_RESET_BUFFER);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(60));
 }
