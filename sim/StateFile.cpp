@@ -88,6 +88,41 @@ bool ReadRegion(const std::vector<std::string>& lines, std::size_t* at, const ch
     return filled == count;
 }
 
+// Replaces the chip's section of the file, keeping the other chips' sections.
+bool SaveChip(const std::string& path, Pic18Target& chip)
+{
+    std::vector<Section> sections;
+    ReadSections(path, &sections);  // a missing file has no other chips to keep
+    std::ostringstream out;
+    out << kHeader << '\n';
+    for (const Section& section : sections) {
+        if (section.chip == chip.Spec().name)
+            continue;
+        out << "CHIP " << section.chip << '\n';
+        for (const std::string& line : section.lines)
+            out << line << '\n';
+        out << "END\n";
+    }
+    out << "CHIP " << chip.Spec().name << '\n';
+    WriteRegion(out, "FLASH", chip.Flash().data(), chip.Flash().size());
+    WriteRegion(out, "EEPROM", chip.Eeprom().data(), chip.Eeprom().size());
+    WriteRegion(out, "CONFIG", chip.Config().data(), chip.Config().size());
+    WriteRegion(out, "ID", chip.IdLocations().data(), chip.IdLocations().size());
+    out << "END\n";
+
+    // Write a new file and move it over the old one, so that a failed write
+    // never leaves a half state behind.
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::trunc);
+        if (!(file << out.str()) || !file.flush())
+            return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    return !error;
+}
+
 }  // namespace
 
 bool Simulator::LoadState(const std::string& path)
@@ -126,38 +161,7 @@ bool Simulator::SaveState(const std::string& path) const
 {
     if (m_impl->devices.empty() || !m_impl->devices.front()->firmware.pic18)
         return false;
-    Pic18Target& chip = *m_impl->devices.front()->firmware.pic18;
-
-    std::vector<Section> sections;
-    ReadSections(path, &sections);  // a missing file has no other chips to keep
-    std::ostringstream out;
-    out << kHeader << '\n';
-    for (const Section& section : sections) {
-        if (section.chip == chip.Spec().name)
-            continue;
-        out << "CHIP " << section.chip << '\n';
-        for (const std::string& line : section.lines)
-            out << line << '\n';
-        out << "END\n";
-    }
-    out << "CHIP " << chip.Spec().name << '\n';
-    WriteRegion(out, "FLASH", chip.Flash().data(), chip.Flash().size());
-    WriteRegion(out, "EEPROM", chip.Eeprom().data(), chip.Eeprom().size());
-    WriteRegion(out, "CONFIG", chip.Config().data(), chip.Config().size());
-    WriteRegion(out, "ID", chip.IdLocations().data(), chip.IdLocations().size());
-    out << "END\n";
-
-    // Write a new file and move it over the old one, so that a failed write
-    // never leaves a half state behind.
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::trunc);
-        if (!(file << out.str()) || !file.flush())
-            return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
+    return SaveChip(path, *m_impl->devices.front()->firmware.pic18);
 }
 
 void Simulator::UseStateFile(const std::string& path)
@@ -173,9 +177,10 @@ void Simulator::Impl::SaveStateIfChanged()
     if (statePath.empty() || devices.empty())
         return;
     ProgrammerFirmware& firmware = devices.front()->firmware;
-    if (!firmware.memoryChanged)
+    if (!firmware.memoryChanged || !firmware.pic18)
         return;
-    if (Simulator::Instance().SaveState(statePath))
+    // Not through Simulator::Instance(): this also runs while it is destroyed.
+    if (SaveChip(statePath, *firmware.pic18))
         firmware.memoryChanged = false;
     else
         std::fprintf(stderr, "tolvansim: cannot save the chip's memory to %s\n", statePath.c_str());
