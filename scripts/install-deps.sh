@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   libwxgtk3.2-dev libusb-dev libmd-dev
   libgtest-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core imagemagick
   gputils srecord python3-intelhex
 )
 

@@ -3,11 +3,8 @@
 #include "Services.h"
 
 #include <wx/app.h>
-#include <wx/dcscreen.h>
-#include <wx/dcmemory.h>
-#include <wx/bitmap.h>
-#include <wx/image.h>
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 MessageBoxScript::MessageBoxScript()
@@ -107,17 +104,20 @@ void ProcessPendingEvents()
     }
 }
 
+// GTK draws on its frame clock, so some frames pass first; the picture is
+// taken from the X server with ImageMagick's import, because a second grab
+// through the toolkit's screen context returns the first one's content.
 bool SaveScreenshot(wxWindow* window, const wxString& fileName)
 {
     window->Raise();
     window->Update();
-    ProcessPendingEvents();
+    for (int i = 0; i < 30; ++i) {
+        wxMilliSleep(10);
+        ProcessPendingEvents();
+    }
     const wxRect rect = window->GetScreenRect();
-    wxScreenDC screen;
-    wxBitmap bitmap(rect.width, rect.height);
-    wxMemoryDC memory(bitmap);
-    memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    memory.SelectObject(wxNullBitmap);
-    return bitmap.ConvertToImage().SaveFile(wxString(TOLVAN_SCREENSHOT_DIR) + "/" + fileName,
-                                            wxBITMAP_TYPE_PNG);
+    const wxString target = wxString(TOLVAN_SCREENSHOT_DIR) + "/" + fileName;
+    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d png:%s", rect.width,
+                                              rect.height, rect.x, rect.y, target);
+    return wxExecute(command, wxEXEC_SYNC) == 0;
 }
