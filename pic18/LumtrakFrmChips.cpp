@@ -92,7 +92,9 @@ bool LumtrakFrm::ReadChips()
         listed.GetName(name);
         const wxString help = wxString::Format(texts::kChipItemHelpFormat, name, listed.GetFlashSize(),
                                                listed.GetEEPROMSize(), listed.GetDevID());
-        chipMenu->AppendRadioItem(ID_CHIP_FIRST + static_cast<int>(i), name, help);
+        // The toolkit refuses a non-stock item without a label: a nameless chip shows a blank.
+        const wxString label = name.empty() ? wxString(" ") : name;
+        chipMenu->AppendRadioItem(ID_CHIP_FIRST + static_cast<int>(i), label, help);
     }
     return true;
 }

@@ -221,7 +221,8 @@ void LumtrakFrm::OnSelectChip(wxCommandEvent& event)
         WxEEPROMPage->Enable(false);
     }
 
-    WxZifImage->SetImage(chip.GetPlacementFile());
+    // The picture control opens backslash paths from chips.xml with forward slashes.
+    WxZifImage->SetImage(chip.m_placement);
     // A different chip needs a new look at the socket before Write Flash in ZIF mode.
     WxConfirmPlacement->SetValue(false);
 

@@ -8,10 +8,3 @@ CPIC18FChip::CPIC18FChip()
 }
 
 WX_DEFINE_OBJARRAY(CPIC18FArray);
-
-wxString CPIC18FChip::GetPlacementFile() const
-{
-    wxString path = m_placement;
-    path.Replace("\\", "/");
-    return path;
-}

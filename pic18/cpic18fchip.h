@@ -24,10 +24,6 @@ public:
     unsigned GetPWordLen() const { return m_pWordLen; }
     void SetPWordLen(unsigned len) { m_pWordLen = len; }
 
-    // The placement path as a file name to open: chips.xml may write it with
-    // backslashes, which are separators here too.
-    wxString GetPlacementFile() const;
-
     wxString m_placement;  // placement picture, relative to the working directory
 
 private:

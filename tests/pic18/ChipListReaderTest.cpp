@@ -145,8 +145,6 @@ TEST_F(ChipListReaderTest, ValuesCarryOverFromTheChipBefore)
     // A repeated element: the later value stays; CDATA text is taken untrimmed.
     EXPECT_EQ(65536u, ChipAt(3).GetFlashSize());
     EXPECT_EQ(" FOURTH ", NameAt(3));
-    // Placement paths open with forward slashes.
-    EXPECT_EQ("Images/Placements/A.bmp", ChipAt(0).GetPlacementFile());
     EXPECT_TRUE(m_log.Lines().empty());
 }
 
@@ -209,9 +207,14 @@ TEST_F(ChipListReaderTest, ChipMenuHasOneRadioItemPerChipFrom500)
     ASSERT_TRUE(ReadFile(ChipList(
         Chip("<NAME>PIC18F4550</NAME><FLASH>32768</FLASH><EEPROM>256</EEPROM><DEVID>920</DEVID>") +
         Chip("<NAME>PIC18F1220</NAME><FLASH>4096</FLASH><EEPROM>0</EEPROM><DEVID>A</DEVID>") +
-        Chip("<NAME>PIC18F8722</NAME><FLASH>131072</FLASH><EEPROM>1024</EEPROM><DEVID>0x0A0</DEVID>"))));
+        Chip("<NAME>PIC18F8722</NAME><FLASH>131072</FLASH><EEPROM>1024</EEPROM><DEVID>0x0A0</DEVID>") +
+        Chip("<NAME></NAME>"))));
     wxMenu* menu = ChipMenu();
-    ASSERT_EQ(3u, menu->GetMenuItemCount());
+    ASSERT_EQ(4u, menu->GetMenuItemCount());
+    // A chip with an empty name still gets an item (the toolkit refuses an empty label).
+    EXPECT_EQ("", NameAt(3));
+    EXPECT_EQ(" ", menu->FindItemByPosition(3)->GetItemLabel());
+    EXPECT_EQ("Name:    Flash: 131072   EEPROM: 1024   DevID: 0xA0", menu->FindItemByPosition(3)->GetHelp());
     const char* const names[] = {"PIC18F4550", "PIC18F1220", "PIC18F8722"};
     const char* const helps[] = {
         "Name: PIC18F4550   Flash: 32768   EEPROM: 256   DevID: 0x920",
