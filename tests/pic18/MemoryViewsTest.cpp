@@ -9,6 +9,7 @@
 #include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
@@ -396,6 +397,14 @@ TEST_F(MemoryViewsTest, ValueBoxTurnsRedForTextThatIsNotHex)
         TypeConfigValue(c.text);
         EXPECT_EQ(c.red, ValueBoxIsRed());
     }
+
+    m_frame->Show();
+    m_frame->WxNotebook1->SetSelection(2);
+    SelectConfigLine(5);
+    TypeConfigValue("1G");
+    SaveScreenshot(m_frame, "memory-views-config-invalid.png");
+    TypeConfigValue("1F");
+    SaveScreenshot(m_frame, "memory-views-config-valid.png");
 }
 
 TEST_F(MemoryViewsTest, ChangeStoresTheByteAndItsWriteFlag)
