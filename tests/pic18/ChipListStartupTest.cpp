@@ -68,8 +68,9 @@ protected:
         const CPIC18FChip& chip = m_frame->m_chips[index];
         EXPECT_EQ("Chip:" + m_names[index], StatusField(1));
         EXPECT_EQ(static_cast<int>(chip.GetFlashSize() / 16), m_frame->WxFlashGrid->GetNumberRows());
-        if (chip.GetEEPROMSize() != 0)
+        if (chip.GetEEPROMSize() != 0) {
             EXPECT_EQ(static_cast<int>(chip.GetEEPROMSize() / 8), m_frame->WxEEPROMGrid->GetNumberRows());
+        }
         EXPECT_EQ(chip.GetEEPROMSize() != 0, m_frame->WxEEPROMPage->IsEnabled());
         EXPECT_TRUE(m_frame->WxZifImage->HasImage());
         EXPECT_TRUE(ChipMenu()->IsChecked(LumtrakFrm::ID_CHIP_FIRST + static_cast<int>(index)));
