@@ -29,7 +29,6 @@ constexpr unsigned kBlankWord = 0xFFFF;
 constexpr unsigned kNoEEPROMGridBytes = 256;
 constexpr int kChipStatusField = 1;
 constexpr int kMaxByteValue = 0xFF;
-const wxColour kInvalidValueColour(255, 0, 0);
 
 // The grids never show more rows than the images hold, whatever a chip record says.
 constexpr int kMaxFlashRows = kFlashImageBytes / kFlashBytesPerRow;
@@ -269,7 +268,7 @@ void LumtrakFrm::WxLBConfSelected(wxCommandEvent& WXUNUSED(event))
 void LumtrakFrm::WxEditConfUpdated(wxCommandEvent& WXUNUSED(event))
 {
     const bool valid = IsConfigValueTextValid(WxEditConf->GetValue());
-    WxEditConf->SetBackgroundColour(valid ? wxNullColour : kInvalidValueColour);
+    WxEditConf->SetBackgroundColour(valid ? wxNullColour : wxColour(255, 0, 0));
     WxEditConf->Refresh();
 }
 
