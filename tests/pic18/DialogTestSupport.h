@@ -32,6 +32,8 @@ public:
 protected:
     int OnInvoked(wxFileDialog* dialog) const override
     {
+        if (m_result != wxID_OK)
+            return m_result;
         dialog->SetPath(m_path);
         const wxLongLong start = wxGetLocalTimeMillis();
         while (dialog->GetPath() != m_path && wxGetLocalTimeMillis() - start < kPatienceMs) {
