@@ -8,7 +8,6 @@
 #include "Services.h"
 #include "Texts.h"
 
-#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
@@ -16,18 +15,6 @@
 namespace {
 
 constexpr long kHexDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX;
-
-// Writes the whole text; false when the file cannot be created or any part
-// of the text does not reach it (a full disk, a vanished folder).
-bool WriteWholeFile(const wxString& path, const std::string& text)
-{
-    wxLogNull quiet;  // the command reports the failure in its own words
-    wxFile file;
-    if (!file.Open(path, wxFile::write))
-        return false;
-    const bool written = file.Write(text.data(), text.size()) == text.size();
-    return file.Close() && written;
-}
 
 Pic18Images ImagesOf(LumtrakFrm& frame, const CPIC18FChip& chip)
 {
@@ -106,7 +93,7 @@ void LumtrakFrm::FilesaveClick(wxCommandEvent&)
     choice.config = options.m_saveConfig;
     // ID locations have no image: choosing them writes nothing.
     const Pic18HexImage image(ImagesOf(*this, *chip));
-    if (!WriteWholeFile(WxSaveFileDialog->GetPath(), image.Save(choice))) {
+    if (!image.SaveFile(WxSaveFileDialog->GetPath(), choice)) {
         services::ShowMessage(texts::kCannotWriteFile, texts::kCannotWriteFileCaption,
                               wxOK | wxCENTRE | wxICON_HAND);
         return;

@@ -4,6 +4,9 @@
 #include "LumtrakFrm.h"
 #include "hexrecord.h"
 
+#include <wx/file.h>
+#include <wx/log.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -120,4 +123,15 @@ std::string Pic18HexImage::Save(const HexSaveChoice& choice) const
     }
     AppendLine(text, hexwriter::FormatEndRecord());
     return text;
+}
+
+bool Pic18HexImage::SaveFile(const wxString& path, const HexSaveChoice& choice) const
+{
+    const std::string text = Save(choice);
+    wxLogNull quiet;  // the caller reports a failure in its own words
+    wxFile file;
+    if (!file.Open(path, wxFile::write))
+        return false;
+    const bool written = file.Write(text.data(), text.size()) == text.size();
+    return file.Close() && written;
 }

@@ -6,6 +6,8 @@
 
 #include "HexFileReader.h"
 
+#include <wx/string.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -59,6 +61,10 @@ public:
     // flash, EEPROM, configuration, end record. Erased 16-byte blocks are
     // left out, and so are configuration bytes without their write flag.
     std::string Save(const HexSaveChoice& choice) const;
+    // The same written to a file, created or truncated; false when the file
+    // cannot be created or not all of the text reaches it (a full disk, a
+    // folder that has gone).
+    bool SaveFile(const wxString& path, const HexSaveChoice& choice) const;
 
     static bool IsBlankBlock(const std::uint8_t* block);
 
