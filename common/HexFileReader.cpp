@@ -93,7 +93,7 @@ HexLoadStatus ReadRecords(HexLineReader& reader, const StoreData& store)
         const std::string& line = reader.ReadLine();
         // The length counts up to a stray zero byte, as the parser sees it.
         const std::size_t length = std::strlen(line.c_str());
-        if (length > kMaxLineChars || length < kMinLineChars || line[0] != kStartMark)
+        if (length > kMaxRecordChars || length < kMinRecordChars || line[0] != kStartMark)
             return HexLoadStatus::InvalidLine;
         if (!record.ParseRecord(line.c_str()))
             continue;

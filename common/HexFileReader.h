@@ -59,8 +59,8 @@ enum class HexLoadStatus
 
 namespace hexload {
 
-constexpr std::size_t kMinLineChars = 9;    // shorter lines cannot hold a record
-constexpr std::size_t kMaxLineChars = 266;  // 127 data bytes at most
+constexpr std::size_t kMinRecordChars = 9;    // shorter lines cannot hold a record
+constexpr std::size_t kMaxRecordChars = 266;  // 127 data bytes at most
 constexpr std::uint8_t kDataRecord = 0x00;
 constexpr std::uint8_t kEndRecord = 0x01;
 constexpr std::uint8_t kExtendedLinearAddress = 0x04;

@@ -10,14 +10,13 @@
 
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
-#include <wx/notebook.h>
 #include <wx/checkbox.h>
+#include <wx/notebook.h>
 #include <wx/statusbr.h>
 
 namespace {
 
 constexpr int kStatusModeField = 2;
-constexpr int kReadTasks = TASK_READ_FLASH | TASK_READ_EEPROM | TASK_READ_CONFIG;
 constexpr int kEepromTasks = TASK_READ_EEPROM | TASK_WRITE_EEPROM;
 constexpr int kConfigTasks = TASK_READ_CONFIG | TASK_WRITE_CONFIG;
 constexpr long kProgressStyle = wxCAPTION | wxMINIMIZE_BOX;
@@ -71,14 +70,12 @@ void LumtrakFrm::RunDeviceCommand(int task, bool needsPlacement)
     WxTimer1->Start(pollInterval, wxTIMER_CONTINUOUS);
 
     // A read shows what the buffers now hold, however the task ended.
-    if (task & kReadTasks) {
-        if (task & TASK_READ_FLASH)
-            RefreshFlashGrid();
-        if (task & TASK_READ_EEPROM)
-            RefreshEEPROMGrid();
-        if (task & TASK_READ_CONFIG)
-            RefreshConfigList(true);
-    }
+    if (task & TASK_READ_FLASH)
+        RefreshFlashGrid();
+    if (task & TASK_READ_EEPROM)
+        RefreshEEPROMGrid();
+    if (task & TASK_READ_CONFIG)
+        RefreshConfigList(true);
 }
 
 void LumtrakFrm::ReadflashClick(wxCommandEvent&) { RunDeviceCommand(TASK_READ_FLASH, false); }
