@@ -90,13 +90,13 @@ bool ProgressDlg::IdentifyProgrammer()
 bool ProgressDlg::CheckChipRecord()
 {
     Message(texts::kPoweringOn);
-    if (m_chip == nullptr || m_chip->GetVpp() > kMaxVppSelect) {
+    if (m_chip != nullptr && m_chip->GetVpp() > kMaxVppSelect) {
         wxLogError(texts::kInvalidVpp);
         return false;
     }
     // Refused before the target is powered, so nothing is read or written
     // past the ends of the images.
-    if (!FitsImage(m_chip->GetFlashSize(), kFlashImageSize) ||
+    if (m_chip == nullptr || !FitsImage(m_chip->GetFlashSize(), kFlashImageSize) ||
         !FitsImage(m_chip->GetEEPROMSize(), kEepromImageSize)) {
         Error(texts::kInvalidMemorySize);
         return false;
