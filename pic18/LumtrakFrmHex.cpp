@@ -3,6 +3,7 @@
 #include "LumtrakFrm.h"
 
 #include "HexReportDlg.h"
+#include "HexWriter.h"
 #include "Pic18HexImage.h"
 #include "SaveOptionDlg.h"
 #include "Services.h"
@@ -103,5 +104,5 @@ void LumtrakFrm::FilesaveClick(wxCommandEvent&)
 
 int LumtrakFrm::AllBlank(const std::uint8_t* block)
 {
-    return Pic18HexImage::IsBlankBlock(block) ? 1 : 0;
+    return hexwriter::IsBlankBlock(block) ? 1 : 0;
 }

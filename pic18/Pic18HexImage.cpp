@@ -4,24 +4,19 @@
 #include "LumtrakFrm.h"
 #include "hexrecord.h"
 
-#include <wx/file.h>
-#include <wx/log.h>
-
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-constexpr char kLineEnd[] = "\r\n";
 constexpr std::uint32_t kSegmentShift = 16;
 constexpr std::uint16_t kEepromUpper = Pic18HexImage::kEepromBase >> kSegmentShift;
 constexpr std::uint16_t kConfigUpper = Pic18HexImage::kConfigBase >> kSegmentShift;
-
-void AppendLine(std::string& text, const std::string& line)
-{
-    text += line;
-    text += kLineEnd;
-}
+// The writer reads whole blocks: a chip size that is no multiple of a block
+// still stays inside the images.
+static_assert(kFlashImageBytes % hexwriter::kBlockBytes == 0 &&
+                  kEepromImageBytes % hexwriter::kBlockBytes == 0,
+              "images hold whole blocks");
 
 }  // namespace
 
@@ -83,55 +78,36 @@ void Pic18HexImage::StoreData(std::uint32_t address, const CHexRecord& record)
     }
 }
 
-bool Pic18HexImage::IsBlankBlock(const std::uint8_t* block)
+void Pic18HexImage::Write(HexOutput& output, const HexSaveChoice& choice) const
 {
-    return std::all_of(block, block + kBlockBytes, [](std::uint8_t b) { return b == kBlankByte; });
-}
-
-void Pic18HexImage::AppendBlocks(std::string& text, const std::uint8_t* image, std::uint32_t bytes,
-                                 bool withUpperAddress) const
-{
-    std::uint32_t upper = 0;
-    for (std::uint32_t a = 0; a < bytes; a += kBlockBytes) {
-        const std::uint8_t* block = image + a;
-        if (IsBlankBlock(block))
-            continue;
-        if (withUpperAddress && (a >> kSegmentShift) != upper) {
-            upper = a >> kSegmentShift;
-            AppendLine(text, hexwriter::FormatExtendedLinearAddress(static_cast<std::uint16_t>(upper)));
-        }
-        AppendLine(text, hexwriter::FormatDataRecord(static_cast<std::uint16_t>(a & 0xFFFF), block,
-                                                     kBlockBytes));
+    if (choice.flash)
+        hexwriter::WriteBlocks(output, m_images.flash, FlashBytes());
+    if (choice.eeprom) {
+        output.WriteLine(hexwriter::FormatExtendedLinearAddress(kEepromUpper));
+        hexwriter::WriteBlocks(output, m_images.eeprom, EepromBytes());
     }
+    if (choice.config) {
+        output.WriteLine(hexwriter::FormatExtendedLinearAddress(kConfigUpper));
+        for (unsigned i = 0; i < kConfigBytes; ++i)
+            if (m_images.configWrite[i])
+                output.WriteLine(hexwriter::FormatDataRecord(static_cast<std::uint16_t>(i),
+                                                             &m_images.config[i], 1));
+    }
+    output.WriteLine(hexwriter::FormatEndRecord());
 }
 
 std::string Pic18HexImage::Save(const HexSaveChoice& choice) const
 {
-    std::string text;
-    if (choice.flash)
-        AppendBlocks(text, m_images.flash, FlashBytes(), true);
-    if (choice.eeprom) {
-        AppendLine(text, hexwriter::FormatExtendedLinearAddress(kEepromUpper));
-        AppendBlocks(text, m_images.eeprom, EepromBytes(), false);
-    }
-    if (choice.config) {
-        AppendLine(text, hexwriter::FormatExtendedLinearAddress(kConfigUpper));
-        for (unsigned i = 0; i < kConfigBytes; ++i)
-            if (m_images.configWrite[i])
-                AppendLine(text, hexwriter::FormatDataRecord(static_cast<std::uint16_t>(i),
-                                                             &m_images.config[i], 1));
-    }
-    AppendLine(text, hexwriter::FormatEndRecord());
-    return text;
+    HexTextWriter text;
+    Write(text, choice);
+    return text.Text();
 }
 
 bool Pic18HexImage::SaveFile(const wxString& path, const HexSaveChoice& choice) const
 {
-    const std::string text = Save(choice);
-    wxLogNull quiet;  // the caller reports a failure in its own words
-    wxFile file;
-    if (!file.Open(path, wxFile::write))
+    HexFileWriter file;
+    if (!file.Open(path))
         return false;
-    const bool written = file.Write(text.data(), text.size()) == text.size();
-    return file.Close() && written;
+    Write(file, choice);
+    return file.Close();
 }

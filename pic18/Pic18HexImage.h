@@ -13,6 +13,7 @@
 #include <string>
 
 class CHexRecord;
+class HexOutput;
 
 // The images a load fills and a save writes, with the selected chip's sizes.
 struct Pic18Images
@@ -44,7 +45,6 @@ class Pic18HexImage
 public:
     static constexpr std::uint32_t kEepromBase = 0xF00000;
     static constexpr std::uint32_t kConfigBase = 0x300000;
-    static constexpr std::size_t kBlockBytes = 16;
 
     explicit Pic18HexImage(const Pic18Images& images);
 
@@ -57,16 +57,16 @@ public:
     HexLoadStatus Load(HexLineReader& reader);
     const HexFound& Found() const { return m_found; }
 
-    // The chosen images as HEX lines, each ended with CR LF, in the order
-    // flash, EEPROM, configuration, end record. Erased 16-byte blocks are
-    // left out, and so are configuration bytes without their write flag.
+    // The chosen images as HEX lines in the order flash, EEPROM,
+    // configuration, end record. Erased 16-byte blocks are left out, and so
+    // are configuration bytes without their write flag.
+    void Write(HexOutput& output, const HexSaveChoice& choice) const;
+    // The same as text, each line ended with CR LF.
     std::string Save(const HexSaveChoice& choice) const;
     // The same written to a file, created or truncated; false when the file
-    // cannot be created or not all of the text reaches it (a full disk, a
-    // folder that has gone).
+    // cannot be created or not every line reaches it (a full disk, a folder
+    // that has gone).
     bool SaveFile(const wxString& path, const HexSaveChoice& choice) const;
-
-    static bool IsBlankBlock(const std::uint8_t* block);
 
     // The parts of the images the chip uses: never beyond the images.
     std::uint32_t FlashBytes() const;
@@ -74,8 +74,6 @@ public:
 
 private:
     void StoreData(std::uint32_t address, const CHexRecord& record);
-    void AppendBlocks(std::string& text, const std::uint8_t* image, std::uint32_t bytes,
-                      bool withUpperAddress) const;
 
     Pic18Images m_images;
     HexFound m_found;

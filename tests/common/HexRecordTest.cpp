@@ -197,6 +197,8 @@ TEST(HexFileWriter, WritesCrLfLinesAndReportsFailures)
         HexFileWriter writer;
         ASSERT_TRUE(writer.Open(path));
         writer.WriteLine(hexwriter::FormatExtendedLinearAddress(0x0030));
+        // Each line reaches the file as soon as it is written, not at Close.
+        EXPECT_EQ(wxFileName::GetSize(path), 17u);
         writer.WriteLine(hexwriter::FormatEndRecord());
         EXPECT_TRUE(writer.Close());
     }
