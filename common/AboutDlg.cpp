@@ -139,10 +139,8 @@ void CAboutDlg::WxButton1Click(wxCommandEvent&) { EndModal(kOkReturnCode); }
 
 void CAboutDlg::OnClose(wxCloseEvent&)
 {
-    // Help > About keeps the box on its stack: a modal box is ended, and the
-    // handler's scope destroys it.
-    if (IsModal())
-        EndModal(wxID_CANCEL);
-    else
-        Destroy();
+    // Its creator keeps the dialog on the stack and destroys it: closing only
+    // ends the modal loop (or hides a dialog shown without one), never
+    // destroys the object.
+    EndDialog(wxID_CANCEL);
 }

@@ -105,11 +105,10 @@ void CHexReportDlg::CHexReportDlgInitDialog(wxInitDialogEvent&)
 
 void CHexReportDlg::OnClose(wxCloseEvent&)
 {
-    // A modal dialog is ended rather than destroyed: its creator destroys it.
-    if (IsModal())
-        EndModal(wxID_CANCEL);
-    else
-        Destroy();
+    // Its creator keeps the dialog on the stack and destroys it: closing only
+    // ends the modal loop (or hides a dialog shown without one), never
+    // destroys the object.
+    EndDialog(wxID_CANCEL);
 }
 
 void CHexReportDlg::WxButtonOkClick(wxCommandEvent&) { EndModal(wxID_OK); }

@@ -72,12 +72,10 @@ void CSaveOptionDlg::CreateGUIControls()
 
 void CSaveOptionDlg::OnClose(wxCloseEvent&)
 {
-    // A modal dialog is ended rather than destroyed: its creator destroys it
-    // (the object may live on the creator's stack).
-    if (IsModal())
-        EndModal(wxID_CANCEL);
-    else
-        Destroy();
+    // Its creator keeps the dialog on the stack and destroys it: closing only
+    // ends the modal loop (or hides a dialog shown without one), never
+    // destroys the object.
+    EndDialog(wxID_CANCEL);
 }
 
 void CSaveOptionDlg::WxButton1Click(wxCommandEvent&) { EndModal(wxID_CANCEL); }

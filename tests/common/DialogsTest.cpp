@@ -18,7 +18,6 @@
 #include <wx/statbmp.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
-#include <wx/utils.h>
 
 #include <cstring>
 #include <functional>
@@ -38,23 +37,6 @@ int RunModal(wxDialog& dialog, std::function<void()> act)
 {
     wxTheApp->CallAfter([act] { act(); });
     return dialog.ShowModal();
-}
-
-// Saves the dialog as the user sees it into the screenshots folder. GTK
-// draws on its frame clock, so some frames pass first; the picture is taken
-// from the X server with ImageMagick's import, because a second screen grab
-// through the toolkit's screen context returns the first one's content.
-void Screenshot(wxDialog& dialog, const char* fileName)
-{
-    for (int i = 0; i < 30; ++i) {
-        wxMilliSleep(10);
-        ProcessPendingEvents();
-    }
-    const wxRect rect = dialog.GetScreenRect();
-    const wxString target = wxString(TOLVAN_BINARY_DIR) + "/screenshots/" + fileName;
-    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d png:%s",
-                                              rect.width, rect.height, rect.x, rect.y, target);
-    EXPECT_EQ(wxExecute(command, wxEXEC_SYNC), 0) << command;
 }
 
 bool SamePixels(const wxBitmap& a, const wxBitmap& b)
@@ -111,7 +93,7 @@ TEST_F(MainWindow, SaveOptionsStartWithEverythingButIDChecked)
     EXPECT_EQ(dialog.WxButtonCancel->GetLabel(), "Cancel");
 
     const int result = RunModal(dialog, [&] {
-        Screenshot(dialog, "save-options.png");
+        EXPECT_TRUE(SaveScreenshot(&dialog, "save-options.png"));
         Click(dialog.WxButtonOk);
     });
     EXPECT_EQ(result, wxID_OK);
@@ -196,8 +178,9 @@ TEST_F(MainWindow, ReportShowsFoundAndNotFoundRows)
                 EXPECT_TRUE(SamePixels(row.mark->GetBitmap(), row.found ? dialog.m_tick : dialog.m_cross))
                     << row.captionText;
             }
-            if (c.screenshot)
-                Screenshot(dialog, c.screenshot);
+            if (c.screenshot) {
+                EXPECT_TRUE(SaveScreenshot(&dialog, c.screenshot));
+            }
             Click(dialog.WxButtonOk);
         });
         EXPECT_EQ(result, wxID_OK);
@@ -295,7 +278,7 @@ TEST_F(MainWindow, AboutBoxLayout)
             else
                 EXPECT_LE(std::abs((row.GetLeft() + row.GetRight() + 1) - width), 1) << "row " << i;
         }
-        Screenshot(about, "about.png");
+        EXPECT_TRUE(SaveScreenshot(&about, "about.png"));
         Click(about.WxButton1);
     });
     EXPECT_EQ(result, 4);
@@ -327,4 +310,23 @@ TEST_F(MainWindow, AboutBoxWithoutItsLogoStillOpens)
     EXPECT_EQ(log.Texts(wxLOG_Error),
               (std::vector<wxString>{commontexts::kPictureLoadFailed, commontexts::kAboutLogoPath}));
     EXPECT_EQ(RunModal(about, [&] { Click(about.WxButton1); }), 4);
+}
+
+// The commands keep these dialogs on their stacks: a close outside a modal
+// loop must only hide the dialog, never schedule the object for deletion.
+TEST_F(MainWindow, ClosingADialogWithoutAModalLoopOnlyHidesIt)
+{
+    InDataTree tree;
+    CSaveOptionDlg options(m_main, wxID_ANY, "placeholder");
+    CHexReportDlg report(m_main, wxID_ANY, "placeholder");
+    CAboutDlg about(m_main, wxID_ANY, "Title");
+    for (wxDialog* dialog : {static_cast<wxDialog*>(&options), static_cast<wxDialog*>(&report),
+                             static_cast<wxDialog*>(&about)}) {
+        dialog->Show();
+        dialog->Close();
+        EXPECT_FALSE(dialog->IsShown()) << dialog->GetTitle();
+        ASSERT_FALSE(wxTheApp->IsScheduledForDestruction(dialog)) << dialog->GetTitle();
+    }
+    ProcessPendingEvents();
+    EXPECT_EQ(about.GetTitle(), commontexts::kAboutTitle);
 }
