@@ -55,7 +55,10 @@ void LumtrakFrm::RunDeviceCommand(int task, bool needsPlacement)
     dialog.m_chip = chip;
     dialog.m_mode = m_mode;
     dialog.m_task = task;
-    dialog.m_flash = m_flash;
+    // Each task gets the buffers it works on; only configuration tasks do
+    // without the flash image.
+    if (task & ~kConfigTasks)
+        dialog.m_flash = m_flash;
     if (task & kEepromTasks)
         dialog.m_eeprom = m_eeprom;
     if (task & kConfigTasks) {

@@ -64,6 +64,7 @@ struct TaskCase
 {
     int id;
     int task;
+    bool flash;
     bool eeprom;
     bool config;
 };
@@ -73,14 +74,14 @@ TEST_F(CommandsTest, EveryOtherCommandRunsItsTaskWithoutAsking)
     Create(k4550);
     m_frame->WxTimer1->Start(333);  // restarted with the interval it had
     const TaskCase cases[] = {
-        {LumtrakFrm::ID_READ_FLASH, 0x001, false, false},
-        {LumtrakFrm::ID_READ_EEPROM, 0x002, true, false},
-        {LumtrakFrm::ID_READ_CONFIG, 0x004, false, true},
-        {LumtrakFrm::ID_READ_ALL, 0x007, true, true},
-        {LumtrakFrm::ID_WRITE_EEPROM, 0x040, true, false},
-        {LumtrakFrm::ID_WRITE_CONFIG, 0x080, false, true},
-        {LumtrakFrm::ID_WRITE_ALL, 0x4E0, true, true},
-        {LumtrakFrm::ID_ERASE_CHIPERASE, 0x400, false, false},
+        {LumtrakFrm::ID_READ_FLASH, 0x001, true, false, false},
+        {LumtrakFrm::ID_READ_EEPROM, 0x002, true, true, false},
+        {LumtrakFrm::ID_READ_CONFIG, 0x004, false, false, true},
+        {LumtrakFrm::ID_READ_ALL, 0x007, true, true, true},
+        {LumtrakFrm::ID_WRITE_EEPROM, 0x040, true, true, false},
+        {LumtrakFrm::ID_WRITE_CONFIG, 0x080, false, false, true},
+        {LumtrakFrm::ID_WRITE_ALL, 0x4E0, true, true, true},
+        {LumtrakFrm::ID_ERASE_CHIPERASE, 0x400, true, false, false},
     };
     for (const TaskCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -88,7 +89,7 @@ TEST_F(CommandsTest, EveryOtherCommandRunsItsTaskWithoutAsking)
         ASSERT_TRUE(run.shown);
         EXPECT_EQ(run.task, c.task);
         EXPECT_EQ(run.mode, MODE_ZIF);
-        EXPECT_TRUE(run.flashLent);
+        EXPECT_EQ(run.flashLent, c.flash);
         EXPECT_EQ(run.eepromLent, c.eeprom);
         EXPECT_EQ(run.configLent, c.config);
         EXPECT_FALSE(run.pollRunningDuring);
