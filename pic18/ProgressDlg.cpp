@@ -208,7 +208,8 @@ void ProgressDlg::WxTimer2Timer(wxTimerEvent&)
         m_seconds = 0;
         ++m_minutes;
     }
-    WxStaticTime->SetLabel(wxString::Format(texts::kProgressTimeFormat, m_minutes, m_seconds));
+    // As text: the ampersand in it is shown, not taken for a mnemonic.
+    WxStaticTime->SetLabelText(wxString::Format(texts::kProgressTimeFormat, m_minutes, m_seconds));
     KeepTimeLabelInside();
 
     // A zero range (a chip without EEPROM given an EEPROM task) reads as 0 %.

@@ -97,7 +97,8 @@ TEST_F(ProgressDlgTest, ClockCarriesSecondsIntoMinutes)
     for (const Case& c : cases) {
         ProgressDlg dlg(frame);
         Tick(dlg, c.ticks);
-        EXPECT_EQ(dlg.WxStaticTime->GetLabel(), c.label) << c.ticks << " ticks";
+        // The text as shown: the ampersand must not be taken for a mnemonic.
+        EXPECT_EQ(dlg.WxStaticTime->GetLabelText(), c.label) << c.ticks << " ticks";
     }
 }
 
