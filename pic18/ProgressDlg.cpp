@@ -213,10 +213,10 @@ void ProgressDlg::WxTimer2Timer(wxTimerEvent&)
     KeepTimeLabelInside();
 
     // A zero range (a chip without EEPROM given an EEPROM task) reads as 0 %.
+    // Multiplied before dividing: 29 / 100 * 100 truncates to 28 in doubles.
     const int range = WxGauge1->GetRange();
     const int percent =
-        range > 0 ? static_cast<int>(static_cast<double>(WxGauge1->GetValue()) / range * 100.0)
-                  : 0;
+        range > 0 ? static_cast<int>(WxGauge1->GetValue() * 100.0 / range) : 0;
     WxStaticPercent->SetLabel(wxString::Format(texts::kProgressPercentFormat, percent));
 }
 

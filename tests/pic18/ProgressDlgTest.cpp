@@ -112,6 +112,7 @@ TEST_F(ProgressDlgTest, ClockShowsTheGaugeAsPercent)
     };
     const Case cases[] = {
         {100, 0, "00 %"}, {3, 1, "33 %"}, {100, 100, "100 %"}, {32768, 32767, "99 %"},
+        {100, 29, "29 %"}, {100, 57, "57 %"},  // exact ratios are not rounded down
         {0, 0, "00 %"},  // a chip without EEPROM: no division by zero
     };
     for (const Case& c : cases) {
