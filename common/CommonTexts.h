@@ -54,6 +54,6 @@ constexpr char kOpenInBrowser[] = "Open In Browser ...";
 constexpr char kClickToLogOn[] = "Click To Log On ...";
 
 // --- Files the shared components read ---
-constexpr char kAboutLogoPath[] = ".\\Data\\commctrl.dll";
+constexpr char kAboutLogoPath[] = "./Data/commctrl.dll";
 
 }  // namespace commontexts

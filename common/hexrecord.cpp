@@ -51,21 +51,6 @@ int CHexRecord::ParseRecord(const char* line)
     return 1;
 }
 
-int CHexRecord::ParseRecord(const wxString& line)
-{
-    // One char per character, so positions stay where they were; anything
-    // outside ASCII is no hex digit and counts 0 like any other.
-    std::string narrow;
-    narrow.reserve(line.length());
-    for (wxString::const_iterator it = line.begin(); it != line.end(); ++it) {
-        const wxUniChar c = *it;
-        if (c == 0)
-            break;
-        narrow.push_back(c.IsAscii() ? static_cast<char>(c.GetValue()) : '?');
-    }
-    return ParseRecord(narrow.c_str());
-}
-
 unsigned CHexRecord::HexToInt(const char* text)
 {
     const std::size_t length = std::strlen(text);

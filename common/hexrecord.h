@@ -2,7 +2,6 @@
 // one record for every line. The checksum is kept as read, never verified.
 #pragma once
 
-#include <wx/string.h>
 #include <cstdint>
 
 class CHexRecord
@@ -16,8 +15,6 @@ public:
     // end: missing characters are simply absent from their field, so a
     // wholly missing data byte or checksum reads 0.
     int ParseRecord(const char* line);
-    // The same for a line held as text; every character keeps its position.
-    int ParseRecord(const wxString& line);
 
     // Hexadecimal digits (either case) to a number of at most 0xFFFFF. A text
     // longer than 5 characters logs an error and gives 0; a character that is

@@ -95,19 +95,6 @@ TEST(CHexRecord, AShortLineIsNeverReadPastItsEnd)
     EXPECT_EQ(record.m_data[0], 0);
 }
 
-TEST(CHexRecord, TextLinesKeepEveryCharacterInItsPlace)
-{
-    // A character outside ASCII takes one place and counts 0, like any other non-digit.
-    LogCapture log;
-    CHexRecord record;
-    ASSERT_EQ(record.ParseRecord(wxString::FromUTF8(":02000000\xC3\xA9" "A1F00")), 1);
-    EXPECT_EQ(record.m_data[0], 0x0A);
-    EXPECT_EQ(record.m_data[1], 0x1F);
-    EXPECT_EQ(record.m_checksum, 0x00);
-    EXPECT_EQ(record.ParseRecord(wxString("0200")), 0);
-    EXPECT_TRUE(log.Contains(wxLOG_Error, commontexts::kInvalidHexRecord));
-}
-
 TEST(CHexRecord, HexToIntLimits)
 {
     LogCapture log;
