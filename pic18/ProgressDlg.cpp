@@ -2,6 +2,7 @@
 // The task itself runs in WxTimer1Timer (ProgressTask.cpp).
 #include "ProgressDlg.h"
 
+#include "DialogFont.h"
 #include "Maker.h"
 #include "Resources.h"
 #include "Services.h"
@@ -24,6 +25,7 @@ constexpr int kClockIntervalMs = 1000;
 constexpr int kWorkTimerIntervalMs = 500;
 constexpr int kGaugeStartRange = 100;
 constexpr int kIconSize = 16;
+constexpr int kFontPoints = 8;
 
 // The time label is right-aligned to the list's right edge, so a font wider
 // than the one the layout was drawn for grows it to the left, not off the
@@ -52,12 +54,6 @@ const RowIconResource kRowIcons[] = {
     {"IDB_WARNING", kBlackMask},
     {"IDB_MESSAGE", kMagentaMask},
 };
-
-wxFont DialogFont()
-{
-    return wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
-                  wxString(texts::kProgressFont));
-}
 
 }  // namespace
 
@@ -110,13 +106,13 @@ void ProgressDlg::CreateGUIControls()
     WxTimer1 = new wxTimer(this, ID_WXTIMER1);
     WxTimer1->Start(kWorkTimerIntervalMs, wxTIMER_CONTINUOUS);
 
-    const wxFont font = DialogFont();
+    const wxFont font = TahomaFont(kFontPoints);
 
     WxHyperLinkCtrl1 = new wxHyperlinkCtrl(this, ID_WXHYPERLINKCTRL1, maker::kWebHost,
                                            maker::kWebSite, wxPoint(8, 320), wxSize(217, 17),
                                            wxHL_CONTEXTMENU | wxNO_BORDER | wxHL_ALIGN_LEFT,
                                            wxT("WxHyperLinkCtrl1"));
-    WxHyperLinkCtrl1->SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
+    WxHyperLinkCtrl1->SetFont(wxFont(kFontPoints, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
                                      wxFONTWEIGHT_NORMAL, true));
     WxHyperLinkCtrl1->SetNormalColour(*wxBLUE);
 

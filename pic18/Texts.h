@@ -180,7 +180,6 @@ inline constexpr const char kProgressListTip[] = "Task Progress.";
 inline constexpr const char kProgressColumnTime[] = "Time";
 inline constexpr const char kProgressColumnTask[] = "Task";
 inline constexpr const char kProgressRowTimeFormat[] = "%I:%M:%S %p";
-inline constexpr const char kProgressFont[] = "Tahoma";
 inline constexpr const char kCantLoadBitmap[] = "Can't Load Bitmap";
 inline constexpr const char kAbortQuestion[] = "Are you sure want to abort the Current Task?";
 inline constexpr const char kAbortCaption[] = "Confirm";

@@ -78,6 +78,18 @@ TEST_F(ProgressDlgTest, StartsIdleWithCloseDisabled)
         }
     }
     EXPECT_EQ(dlg.m_imageList.GetImageCount(), 4);
+
+    // 8 pt throughout; only the link is underlined, in its own default face.
+    const wxWindow* plain[] = {dlg.WxButtonClose, dlg.WxButtonAbort, dlg.WxStaticPercent,
+                               dlg.WxStaticText1, dlg.WxStaticTime, dlg.WxStaticTask,
+                               dlg.WxListCtrl1};
+    for (const wxWindow* control : plain) {
+        EXPECT_EQ(control->GetFont().GetPointSize(), 8) << control->GetName();
+        EXPECT_EQ(control->GetFont().GetFaceName(), dlg.WxListCtrl1->GetFont().GetFaceName());
+        EXPECT_FALSE(control->GetFont().GetUnderlined()) << control->GetName();
+    }
+    EXPECT_EQ(dlg.WxHyperLinkCtrl1->GetFont().GetPointSize(), 8);
+    EXPECT_TRUE(dlg.WxHyperLinkCtrl1->GetFont().GetUnderlined());
 }
 
 TEST_F(ProgressDlgTest, ClockCarriesSecondsIntoMinutes)
