@@ -177,6 +177,16 @@ void GrowToBestSize(wxWindow* control)
     control->SetMinSize(size);
 }
 
+// GTK measures a label in the font it had before SetFont until the label is
+// first shown, and wraps a label laid out narrower than its text: a label in
+// a larger font than the default would lose its end. Size it for its own font.
+void FitLabelToItsFont(wxStaticText* label)
+{
+    wxSize size = label->GetBestSize();
+    size.IncTo(label->GetTextExtent(label->GetLabel()));
+    label->SetMinSize(size);
+}
+
 // The window starts at its smallest size and cannot be made smaller.
 void FitAndCentre(wxFrame* frame)
 {
@@ -290,11 +300,13 @@ void LumtrakFrm::CreateGUIControls()
     WxStaticText2->SetForegroundColour(kPlacementHeadingColour);
     WxStaticText2->SetFont(wxFont(kPlacementHeadingPoints, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
                                   wxFONTWEIGHT_BOLD, false, kPlacementFontFace));
+    FitLabelToItsFont(WxStaticText2);
     WxZifPageSizer->Add(WxStaticText2, 0, wxALIGN_CENTER | wxALL, 5);
     WxStaticText3 = new wxStaticText(WxZifPage, ID_WXSTATICTEXT3, texts::kPlacementWarning, wxPoint(5, 38),
                                      wxDefaultSize, 0, wxT("WxStaticText3"));
     WxStaticText3->SetFont(wxFont(kPlacementWarningPoints, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
                                   wxFONTWEIGHT_NORMAL, false, kPlacementFontFace));
+    FitLabelToItsFont(WxStaticText3);
     WxZifPageSizer->Add(WxStaticText3, 0, wxALIGN_CENTER | wxALL, 5);
     WxConfirmPlacement = new wxCheckBox(WxZifPage, ID_WXCONFIRMPLACEMENT, texts::kPlacementConfirm,
                                         wxPoint(175, 69), wxSize(209, 17), 0, wxDefaultValidator,

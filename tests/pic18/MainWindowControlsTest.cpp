@@ -352,6 +352,16 @@ TEST_F(MainWindowControlsTest, PlacementPageTextsPicturesAndBanner)
     EXPECT_FALSE(m_frame->WxConfirmPlacement->GetValue());
     EXPECT_EQ(1081, m_frame->WxConfirmPlacement->GetId());
 
+    // Both texts are laid out whole in their own fonts, which are larger than
+    // the default one (a narrower label would wrap and lose its end).
+    m_frame->Show();
+    m_frame->WxNotebook1->SetSelection(LumtrakFrm::kPlacementPageIndex);
+    ProcessPendingEvents();
+    for (wxStaticText* text : {m_frame->WxStaticText2, m_frame->WxStaticText3}) {
+        SCOPED_TRACE(text->GetLabel());
+        EXPECT_GE(text->GetSize().x, text->GetTextExtent(text->GetLabel()).x);
+    }
+
     // The placement page lists heading, warning, check box and picture, in that order.
     const wxSizerItemList& items = m_frame->WxZifPageSizer->GetChildren();
     ASSERT_EQ(4u, items.size());
