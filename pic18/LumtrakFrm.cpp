@@ -53,11 +53,11 @@ LumtrakFrm::LumtrakFrm(wxWindow* parent, wxWindowID id, const wxString& title, c
     LoadAppState();
     InitData();
 
+    // Without a chip the grids are still set up (read-only flash, labels),
+    // empty and with the EEPROM page disabled, as for a chip without memory.
     CPIC18FChip* chip = SelectedChip();
-    if (chip) {
-        InitFlashGrid(chip->GetFlashSize() / 2);
-        InitEEPROMGrid(chip->GetEEPROMSize());
-    }
+    InitFlashGrid(chip ? chip->GetFlashSize() / 2 : 0);
+    InitEEPROMGrid(chip ? chip->GetEEPROMSize() : 0);
     InitConfigTable();
 
     if (chip) {

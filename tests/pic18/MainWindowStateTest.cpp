@@ -5,6 +5,7 @@
 
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
@@ -296,6 +297,14 @@ TEST_F(MainWindowWithoutChipsTest, AnEmptyChipListLeavesTheChipCommandsHarmless)
     EXPECT_EQ("Chip:", StatusField(1));
     EXPECT_EQ("Mode: ICSP", StatusField(2));
     EXPECT_EQ(0u, m_frame->GetMenuBar()->GetMenu(m_frame->GetMenuBar()->FindMenu("Chip"))->GetMenuItemCount());
+
+    // The grids are set up all the same: no flash rows to edit, labelled
+    // columns, and the EEPROM page disabled as for a chip without EEPROM.
+    EXPECT_EQ(0, m_frame->WxFlashGrid->GetNumberRows());
+    EXPECT_FALSE(m_frame->WxFlashGrid->IsEditable());
+    EXPECT_EQ("00 - 01", m_frame->WxFlashGrid->GetColLabelValue(0));
+    EXPECT_EQ("07", m_frame->WxEEPROMGrid->GetColLabelValue(7));
+    EXPECT_FALSE(m_frame->WxEEPROMPage->IsEnabled());
 
     wxUpdateUIEvent readEeprom(LumtrakFrm::ID_READ_EEPROM);
     m_frame->ProcessWindowEvent(readEeprom);
