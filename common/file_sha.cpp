@@ -15,13 +15,12 @@ bool FileSHA(const wxString& path, char* digest)
     SHA2_CTX context;
     SHA256Init(&context);
 
+    // A file that cannot be opened or read is the caller's to report: the
+    // toolkit's own messages would add boxes of their own.
+    wxLogNull quiet;
     wxFile file;
-    {
-        // A file that cannot be opened is the caller's to report.
-        wxLogNull quiet;
-        if (!file.Open(path, wxFile::read))
-            return false;
-    }
+    if (!file.Open(path, wxFile::read))
+        return false;
 
     unsigned char block[kBlockSize];
     for (;;) {

@@ -91,13 +91,15 @@ TEST(FileSHA, MatchesTheStandardDigestAroundTheBlockSize)
               "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
 }
 
-TEST(FileSHA, AFileThatCannotBeOpenedLeavesTheAreaUntouched)
+TEST(FileSHA, AFileThatCannotBeOpenedOrReadLeavesTheAreaUntouchedAndLogsNothing)
 {
     TempFolder folder;
     LogCapture log;
     char digest[kSHA256TextSize];
     std::memset(digest, 'x', sizeof digest);
     EXPECT_FALSE(FileSHA(folder.File("missing.bmp"), digest));
+    // A folder opens but cannot be read: a failure too, reported by nobody but the caller.
+    EXPECT_FALSE(FileSHA(folder.Path(), digest));
     EXPECT_EQ(std::string(digest, sizeof digest), std::string(sizeof digest, 'x'));
     EXPECT_TRUE(log.Lines().empty());
 }
