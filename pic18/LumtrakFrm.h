@@ -71,13 +71,13 @@ public:
 private:
     void CreateGUIControls();
     void CloseLinkAndDestroy();
+    void RunDeviceCommand(int task, bool needsPlacement);
 
     // A close asked for while the constructor still runs (a failed
     // installed-file check) destroys the window only once it is built:
     // a yield inside the check would otherwise delete it half-made.
     bool m_built = false;
     bool m_closeWhenBuilt = false;
-    void RunDeviceCommand(int task, bool needsPlacement);
 
     // Event handlers
     void OnClose(wxCloseEvent& event);
