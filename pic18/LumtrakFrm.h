@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "Lumtrak.h"
+#include "Pic18Memory.h"
 #include "cpic18fchip.h"
 
 class wxMenuBar;
@@ -29,11 +30,6 @@ class wxGridEvent;
 class wxUpdateUIEvent;
 
 enum ProgrammingMode { MODE_ICSP = 0, MODE_ZIF = 1 };
-
-constexpr unsigned kFlashImageBytes = 131072;
-constexpr unsigned kEepromImageBytes = 4096;
-constexpr unsigned kConfigBytes = 14;
-constexpr std::uint8_t kBlankByte = 0xFF;
 
 class LumtrakFrm : public wxFrame
 {

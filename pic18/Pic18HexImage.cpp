@@ -1,7 +1,6 @@
 #include "Pic18HexImage.h"
 
 #include "HexWriter.h"
-#include "LumtrakFrm.h"
 #include "hexrecord.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "HexFileReader.h"
+#include "Pic18Memory.h"
 
 #include <wx/string.h>
 
@@ -18,10 +19,10 @@ class HexOutput;
 // The images a load fills and a save writes, with the selected chip's sizes.
 struct Pic18Images
 {
-    std::uint8_t* flash;        // 131072 bytes
-    std::uint8_t* eeprom;       // 4096 bytes
-    std::uint8_t* config;       // 14 bytes
-    std::uint8_t* configWrite;  // 14 write flags
+    std::uint8_t* flash;        // kFlashImageBytes
+    std::uint8_t* eeprom;       // kEepromImageBytes
+    std::uint8_t* config;       // kConfigBytes
+    std::uint8_t* configWrite;  // kConfigBytes write flags
     unsigned flashSize;         // the chip's sizes in bytes; the images bound them
     unsigned eepromSize;
 };
@@ -44,7 +45,7 @@ class Pic18HexImage
 {
 public:
     static constexpr std::uint32_t kEepromBase = 0xF00000;
-    static constexpr std::uint32_t kConfigBase = 0x300000;
+    static constexpr std::uint32_t kConfigBase = kConfigAddress;
 
     explicit Pic18HexImage(const Pic18Images& images);
 

@@ -5,8 +5,10 @@
 #include "ProgressDlg.h"
 
 #include "Lumtrak.h"
+#include "Pic18Memory.h"
 #include "Services.h"
 #include "Texts.h"
+#include "TolvanUsb.h"
 #include "cpic18fchip.h"
 
 #include <wx/app.h>
@@ -20,13 +22,8 @@
 
 namespace {
 
-constexpr unsigned kFlashImageSize = 131072;
-constexpr unsigned kEepromImageSize = 4096;
-constexpr unsigned kReadBlock = 64;  // the programmer's buffer
+constexpr unsigned kReadBlock = tolvan::kBufferBytes;
 constexpr unsigned kEepromWriteBlock = 16;
-constexpr unsigned kConfigCount = 14;
-constexpr std::uint32_t kConfigAddress = 0x300000;
-constexpr std::uint8_t kBlank = 0xFF;
 
 constexpr int kEraseRange = 100;
 constexpr int kConfigReadRange = 14;
@@ -54,7 +51,7 @@ bool FitsImage(unsigned size, unsigned imageSize)
 
 bool IsBlank(const std::uint8_t* data, unsigned count)
 {
-    return std::all_of(data, data + count, [](std::uint8_t b) { return b == kBlank; });
+    return std::all_of(data, data + count, [](std::uint8_t b) { return b == kBlankByte; });
 }
 
 }  // namespace
@@ -96,8 +93,8 @@ bool ProgressDlg::CheckChipRecord()
     }
     // Refused before the target is powered, so nothing is read or written
     // past the ends of the images.
-    if (m_chip == nullptr || !FitsImage(m_chip->GetFlashSize(), kFlashImageSize) ||
-        !FitsImage(m_chip->GetEEPROMSize(), kEepromImageSize)) {
+    if (m_chip == nullptr || !FitsImage(m_chip->GetFlashSize(), kFlashImageBytes) ||
+        !FitsImage(m_chip->GetEEPROMSize(), kEepromImageBytes)) {
         Error(texts::kInvalidMemorySize);
         return false;
     }
@@ -256,7 +253,7 @@ bool ProgressDlg::ReadFlashPhase()
     SetGauge(m_chip->GetFlashSize(), 0);
     YieldToEventLoop();
 
-    std::fill(m_flash, m_flash + kFlashImageSize, kBlank);
+    std::fill(m_flash, m_flash + kFlashImageBytes, kBlankByte);
     if (!ReadBlocks(m_chip->GetFlashSize(), m_flash, false))
         return false;
 
@@ -317,7 +314,7 @@ bool ProgressDlg::ReadEepromPhase()
     SetGauge(m_chip->GetEEPROMSize(), 0);
     YieldToEventLoop();
 
-    std::fill(m_eeprom, m_eeprom + kEepromImageSize, kBlank);
+    std::fill(m_eeprom, m_eeprom + kEepromImageBytes, kBlankByte);
     if (!ReadBlocks(m_chip->GetEEPROMSize(), m_eeprom, true))
         return false;
 
@@ -333,10 +330,10 @@ bool ProgressDlg::ReadConfigPhase()
     Message(texts::kReadingConfig);
     WxGauge1->SetRange(kConfigReadRange);
 
-    std::fill(m_config, m_config + kConfigCount, kBlank);
-    std::fill(m_configWrite, m_configWrite + kConfigCount, 1);
+    std::fill(m_config, m_config + kConfigBytes, kBlankByte);
+    std::fill(m_configWrite, m_configWrite + kConfigBytes, 1);
 
-    const bool read = ForEachBlock(kConfigCount, 1, 0, [&](unsigned index) {
+    const bool read = ForEachBlock(kConfigBytes, 1, 0, [&](unsigned index) {
         if (!ReadConfigByte(index, &m_config[index])) {
             LogNotResponding();
             return false;
@@ -369,8 +366,8 @@ bool ProgressDlg::WriteConfigPhase()
     // Read back what the erase left: bytes without a write flag keep it.
     WxStaticTask->SetLabel(texts::kReadingConfig);
     Message(texts::kReadingConfig);
-    std::uint8_t work[kConfigCount];
-    const bool readBack = ForEachBlock(kConfigCount, 1, kConfigErasedValue, [&](unsigned index) {
+    std::uint8_t work[kConfigBytes];
+    const bool readBack = ForEachBlock(kConfigBytes, 1, kConfigErasedValue, [&](unsigned index) {
         // Bytes that did not arrive are never written: a zero there can
         // code-protect the chip.
         if (!ReadConfigByte(index, &work[index])) {
@@ -383,7 +380,7 @@ bool ProgressDlg::WriteConfigPhase()
         return false;
     Message(texts::kConfigRead);
 
-    for (unsigned i = 0; i < kConfigCount; ++i)
+    for (unsigned i = 0; i < kConfigBytes; ++i)
         if (m_configWrite[i])
             work[i] = m_config[i];
 
@@ -391,7 +388,7 @@ bool ProgressDlg::WriteConfigPhase()
     Message(texts::kWritingConfig);
     YieldToEventLoop();
 
-    if (!SendBlock(work, kConfigCount) || !m_prog->WriteConfig()) {
+    if (!SendBlock(work, kConfigBytes) || !m_prog->WriteConfig()) {
         LogNotResponding();
         return false;
     }
@@ -403,7 +400,7 @@ bool ProgressDlg::WriteConfigPhase()
     Message(texts::kVerifyingConfig);
     YieldToEventLoop();
 
-    const bool verified = ForEachBlock(kConfigCount, 1, kConfigWrittenValue, [&](unsigned index) {
+    const bool verified = ForEachBlock(kConfigBytes, 1, kConfigWrittenValue, [&](unsigned index) {
         std::uint8_t byte = 0;
         if (!ReadConfigByte(index, &byte)) {
             LogNotResponding();
