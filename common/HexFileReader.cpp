@@ -98,16 +98,16 @@ HexLoadStatus ReadRecords(HexLineReader& reader, const StoreData& store)
         if (!record.ParseRecord(line.c_str()))
             continue;
 
-        const std::uint32_t address = (upper << 16) + record.m_address;
+        const std::uint32_t address = (upper << hexrecord::kSegmentShift) + record.m_address;
         switch (record.m_type) {
-        case kExtendedLinearAddress:
+        case hexrecord::kExtendedLinearAddressRecord:
             if (record.m_byteCount >= kUpperAddressBytes)
                 upper = static_cast<std::uint32_t>(record.m_data[0]) << 8 | record.m_data[1];
             break;
-        case kDataRecord:
+        case hexrecord::kDataRecord:
             store(address, record);
             break;
-        case kEndRecord:
+        case hexrecord::kEndRecord:
             return HexLoadStatus::Loaded;
         default:
             break;

@@ -61,9 +61,6 @@ namespace hexload {
 
 constexpr std::size_t kMinRecordChars = 9;    // shorter lines cannot hold a record
 constexpr std::size_t kMaxRecordChars = 266;  // 127 data bytes at most
-constexpr std::uint8_t kDataRecord = 0x00;
-constexpr std::uint8_t kEndRecord = 0x01;
-constexpr std::uint8_t kExtendedLinearAddress = 0x04;
 
 // Called for every data record with its full address: the upper 16 bits of
 // the last type-04 record, then the record's load offset.

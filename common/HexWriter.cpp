@@ -1,5 +1,7 @@
 #include "HexWriter.h"
 
+#include "hexrecord.h"
+
 #include <wx/log.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 constexpr char kLineEnd[] = "\r\n";
-constexpr unsigned kSegmentShift = 16;
 constexpr std::uint32_t kOffsetMask = 0xFFFF;
 
 }  // namespace
@@ -41,17 +42,17 @@ std::string FormatRecord(std::uint8_t type, std::uint16_t offset, const std::uin
 
 std::string FormatDataRecord(std::uint16_t offset, const std::uint8_t* data, std::size_t count)
 {
-    return FormatRecord(kDataRecord, offset, data, count);
+    return FormatRecord(hexrecord::kDataRecord, offset, data, count);
 }
 
 std::string FormatExtendedLinearAddress(std::uint16_t upper)
 {
     const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(upper >> 8),
                                    static_cast<std::uint8_t>(upper & 0xFF)};
-    return FormatRecord(kExtendedLinearAddressRecord, 0, bytes, sizeof bytes);
+    return FormatRecord(hexrecord::kExtendedLinearAddressRecord, 0, bytes, sizeof bytes);
 }
 
-std::string FormatEndRecord() { return FormatRecord(kEndRecord, 0, nullptr, 0); }
+std::string FormatEndRecord() { return FormatRecord(hexrecord::kEndRecord, 0, nullptr, 0); }
 
 bool IsBlankBlock(const std::uint8_t* block)
 {
@@ -65,8 +66,8 @@ void WriteBlocks(HexOutput& output, const std::uint8_t* image, std::uint32_t byt
         const std::uint8_t* block = image + a;
         if (IsBlankBlock(block))
             continue;
-        if ((a >> kSegmentShift) != upper) {
-            upper = a >> kSegmentShift;
+        if ((a >> hexrecord::kSegmentShift) != upper) {
+            upper = a >> hexrecord::kSegmentShift;
             output.WriteLine(FormatExtendedLinearAddress(static_cast<std::uint16_t>(upper)));
         }
         output.WriteLine(

@@ -11,9 +11,6 @@
 
 namespace hexwriter {
 
-constexpr std::uint8_t kDataRecord = 0x00;
-constexpr std::uint8_t kEndRecord = 0x01;
-constexpr std::uint8_t kExtendedLinearAddressRecord = 0x04;
 constexpr std::size_t kMaxRecordBytes = 255;
 constexpr std::size_t kBlockBytes = 16;
 constexpr std::uint8_t kErasedByte = 0xFF;

@@ -4,6 +4,15 @@
 
 #include <cstdint>
 
+// Record types both programs read and write, and the extended linear
+// address record's place in a full address: it names the upper 16 bits.
+namespace hexrecord {
+constexpr std::uint8_t kDataRecord = 0x00;
+constexpr std::uint8_t kEndRecord = 0x01;
+constexpr std::uint8_t kExtendedLinearAddressRecord = 0x04;
+constexpr unsigned kSegmentShift = 16;
+}  // namespace hexrecord
+
 class CHexRecord
 {
 public:

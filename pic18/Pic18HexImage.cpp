@@ -8,9 +8,8 @@
 
 namespace {
 
-constexpr std::uint32_t kSegmentShift = 16;
-constexpr std::uint16_t kEepromUpper = Pic18HexImage::kEepromBase >> kSegmentShift;
-constexpr std::uint16_t kConfigUpper = Pic18HexImage::kConfigBase >> kSegmentShift;
+constexpr std::uint16_t kEepromUpper = Pic18HexImage::kEepromBase >> hexrecord::kSegmentShift;
+constexpr std::uint16_t kConfigUpper = Pic18HexImage::kConfigBase >> hexrecord::kSegmentShift;
 // The writer reads whole blocks: a chip size that is no multiple of a block
 // still stays inside the images.
 static_assert(kFlashImageBytes % hexwriter::kBlockBytes == 0 &&
