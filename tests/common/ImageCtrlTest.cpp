@@ -66,9 +66,6 @@ class PictureFolder : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_folder = wxFileName::CreateTempFileName("imagectrl");
-        wxRemoveFile(m_folder);
-        wxFileName::Mkdir(m_folder);
         m_frame = new wxFrame(nullptr, wxID_ANY, "pictures", wxPoint(20, 20), wxSize(420, 320));
         // A frame stretches a lone child over its whole area; the panel keeps
         // the picture control at the size the test gives it.
@@ -78,10 +75,10 @@ protected:
     {
         m_frame->Destroy();
         ProcessPendingEvents();
-        wxFileName::Rmdir(m_folder, wxPATH_RMDIR_RECURSIVE);
     }
 
-    wxString m_folder;
+    ScopedTempDir m_dir{"imagectrl-"};
+    const wxString m_folder = m_dir.Path().string();
     wxFrame* m_frame = nullptr;
     wxPanel* m_parent = nullptr;
 };

@@ -22,14 +22,7 @@ namespace {
 class TempFolder
 {
 public:
-    TempFolder()
-    {
-        const wxString base = wxFileName::CreateTempFileName("tolvan");
-        wxRemoveFile(base);
-        wxFileName::Mkdir(base);
-        m_path = base;
-    }
-    ~TempFolder() { wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE); }
+    TempFolder() : m_dir("tolvan-installed-"), m_path(m_dir.Path().string()) {}
     wxString File(const wxString& name) const { return m_path + "/" + name; }
     const wxString& Path() const { return m_path; }
 
@@ -42,6 +35,7 @@ public:
     }
 
 private:
+    ScopedTempDir m_dir;
     wxString m_path;
 };
 

@@ -8,7 +8,6 @@
 #include <wx/string.h>
 #include <wx/utils.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,16 +18,6 @@
 namespace chiplisttest {
 
 namespace fs = std::filesystem;
-
-inline fs::path UniqueTempDir(const char* prefix)
-{
-    static std::atomic<unsigned> counter{0};
-    const fs::path dir = fs::temp_directory_path() /
-                         (std::string(prefix) + std::to_string(wxGetProcessId()) + "-" + std::to_string(counter++));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 inline void WriteFile(const fs::path& path, const std::string& content)
 {
@@ -41,10 +30,10 @@ inline void WriteFile(const fs::path& path, const std::string& content)
 class ScopedHome
 {
 public:
-    ScopedHome() : m_dir(UniqueTempDir("ostrel-home-"))
+    ScopedHome() : m_dir("ostrel-home-")
     {
         m_hadHome = wxGetEnv("HOME", &m_previous);
-        wxSetEnv("HOME", m_dir.string());
+        wxSetEnv("HOME", m_dir.Path().string());
     }
     ~ScopedHome()
     {
@@ -52,14 +41,12 @@ public:
             wxSetEnv("HOME", m_previous);
         else
             wxUnsetEnv("HOME");
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
     }
     ScopedHome(const ScopedHome&) = delete;
     ScopedHome& operator=(const ScopedHome&) = delete;
 
 private:
-    fs::path m_dir;
+    ScopedTempDir m_dir;
     wxString m_previous;
     bool m_hadHome = false;
 };
@@ -70,31 +57,27 @@ class ScopedWorkingTree
 {
 public:
     explicit ScopedWorkingTree(const std::string* chipsXml = nullptr)
-        : m_previous(wxGetCwd()), m_dir(UniqueTempDir("ostrel-tree-"))
+        : m_previous(wxGetCwd()), m_dir("ostrel-tree-")
     {
         // The installed files only: the program binary built into the tree is not needed.
         const fs::path source(m_previous.ToStdString());
         for (const char* entry : {"Data", "Help", "Images", "Hardware", "TolvanPIC.jpg"})
             if (fs::exists(source / entry))
-                fs::copy(source / entry, m_dir / entry, fs::copy_options::recursive);
+                fs::copy(source / entry, Dir() / entry, fs::copy_options::recursive);
         if (chipsXml)
-            WriteFile(m_dir / "Data" / "chips.xml", *chipsXml);
-        wxSetWorkingDirectory(m_dir.string());
+            WriteFile(Dir() / "Data" / "chips.xml", *chipsXml);
+        wxSetWorkingDirectory(Dir().string());
     }
-    ~ScopedWorkingTree()
-    {
-        wxSetWorkingDirectory(m_previous);
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
+    // The folder is removed after the working directory has left it.
+    ~ScopedWorkingTree() { wxSetWorkingDirectory(m_previous); }
     ScopedWorkingTree(const ScopedWorkingTree&) = delete;
     ScopedWorkingTree& operator=(const ScopedWorkingTree&) = delete;
 
-    const fs::path& Dir() const { return m_dir; }
+    const fs::path& Dir() const { return m_dir.Path(); }
 
 private:
     wxString m_previous;
-    fs::path m_dir;
+    ScopedTempDir m_dir;
 };
 
 // Destroys a main window as closing it would, and lets the framework delete it.

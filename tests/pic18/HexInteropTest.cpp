@@ -6,6 +6,7 @@
 #include "LumtrakFrm.h"
 #include "HexToolsSupport.h"
 #include "Pic18HexImage.h"
+#include "TestSupport.h"
 
 #include <wx/utils.h>
 
@@ -62,24 +63,17 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(MissingTools(), "");
-        m_dir = fs::temp_directory_path() / ("ostrel-interop-" + std::to_string(wxGetProcessId()));
-        fs::create_directories(m_dir);
-        std::ofstream(m_dir / "read.py") << kIntelHexReader;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
+        std::ofstream(m_dir.Path() / "read.py") << kIntelHexReader;
     }
 
     fs::path Assemble(const std::string& name, const std::string& processor, const std::string& source)
     {
-        return hextools::Assemble(m_dir, name, processor, source);
+        return hextools::Assemble(m_dir.Path(), name, processor, source);
     }
 
     IntelHexView ReadWithIntelHex(const fs::path& file, unsigned flash, unsigned eeprom)
     {
-        const CommandResult r = RunCommand(Python() + " '" + (m_dir / "read.py").string() + "' '" + file.string() +
+        const CommandResult r = RunCommand(Python() + " '" + (m_dir.Path() / "read.py").string() + "' '" + file.string() +
                                     "' " + std::to_string(flash) + " " + std::to_string(eeprom));
         EXPECT_EQ(r.status, 0) << "intelhex refused " << file;
         IntelHexView view;
@@ -92,7 +86,7 @@ protected:
         return view;
     }
 
-    fs::path m_dir;
+    ScopedTempDir m_dir{"ostrel-interop-"};
 };
 
 struct Images
@@ -219,7 +213,7 @@ TEST_F(HexInterop, SavedFilesAreReadBackByTheToolsAndByOstrel)
         Images loaded(p.flashSize, p.eepromSize);
         ASSERT_EQ(LoadFile(loaded, Assemble(p.name, p.processor, p.source)), HexLoadStatus::Loaded);
 
-        const fs::path saved = m_dir / (std::string(p.name) + "-saved.hex");
+        const fs::path saved = m_dir.Path() / (std::string(p.name) + "-saved.hex");
         std::ofstream(saved, std::ios::binary) << Pic18HexImage(loaded.View()).Save({true, true, true});
 
         const Bytes flash = SrecRegion(saved, 0, p.flashSize);

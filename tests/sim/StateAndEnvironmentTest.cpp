@@ -1,4 +1,5 @@
 #include "SimHarness.h"
+#include "TestSupport.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,14 +9,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path TempDir(const char* name)
-{
-    const fs::path dir = fs::temp_directory_path() / ("tolvansim-" + std::to_string(::getpid())) / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 void Insert(tolvansim::Simulator& sim, const char* name)
 {
@@ -28,7 +21,8 @@ void Insert(tolvansim::Simulator& sim, const char* name)
 
 TEST_F(SimTest, StateFileKeepsEachChipsMemory)
 {
-    const std::string path = (TempDir("state") / "chip.state").string();
+    const ScopedTempDir dir("tolvansim-state-");
+    const std::string path = (dir.Path() / "chip.state").string();
     sim.AddProgrammer();
     EXPECT_FALSE(sim.SaveState(path)) << "no chip in the socket";
 
@@ -72,7 +66,8 @@ TEST_F(SimTest, StateFileKeepsEachChipsMemory)
 
 TEST_F(SimTest, StateFileIsSavedAtPowerOffAndOnClose)
 {
-    const std::string path = (TempDir("autosave") / "chip.state").string();
+    const ScopedTempDir dir("tolvansim-autosave-");
+    const std::string path = (dir.Path() / "chip.state").string();
     usb_dev_handle* h = OpenProgrammerWith("PIC18F2550");
     sim.UseStateFile(path);
     PowerOn(h);
@@ -103,8 +98,8 @@ TEST_F(SimTest, StateFileIsSavedAtPowerOffAndOnClose)
 
 TEST_F(SimTest, FindsChipsInChipsXmlThenInTheBuiltInTable)
 {
-    const fs::path dir = TempDir("chips");
-    const std::string xml = (dir / "chips.xml").string();
+    const ScopedTempDir dir("tolvansim-chips-");
+    const std::string xml = (dir.Path() / "chips.xml").string();
     std::ofstream(xml) << "<?xml version=\"1.0\"?>\n<!-- <CHIP><NAME>Hidden</NAME></CHIP> -->\n<CHIPLIST>\n"
                           "<CHIP><NAME>PIC18F4550</NAME><FLASH>32768</FLASH><EEPROM>256</EEPROM>"
                           "<DEVID>0x090</DEVID><BUFFER>32</BUFFER></CHIP>\n"
@@ -139,8 +134,8 @@ TEST_F(SimTest, FindsChipsInChipsXmlThenInTheBuiltInTable)
 
 TEST_F(SimTest, ConfiguresItselfFromTheEnvironment)
 {
-    const fs::path dir = TempDir("environment");
-    const std::string state = (dir / "chip.state").string();
+    const ScopedTempDir dir("tolvansim-environment-");
+    const std::string state = (dir.Path() / "chip.state").string();
     ::setenv("TOLVAN_SIM_CHIP", "PIC18F4620", 1);
     ::setenv("TOLVAN_SIM_STATE", state.c_str(), 1);
     ::setenv("TOLVAN_SIM_LATENCY_MS", "0", 1);

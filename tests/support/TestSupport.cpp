@@ -7,6 +7,8 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include <atomic>
+
 MessageBoxScript::MessageBoxScript()
 {
     services::SetMessageHandler([this](const wxString& text, const wxString& caption, long style,
@@ -94,6 +96,21 @@ bool LogCapture::Contains(wxLogLevel level, const wxString& text) const
 }
 
 void LogCapture::Clear() { m_target->lines.clear(); }
+
+ScopedTempDir::ScopedTempDir(const std::string& prefix)
+{
+    static std::atomic<unsigned> counter{0};
+    m_path = std::filesystem::temp_directory_path() /
+             (prefix + std::to_string(wxGetProcessId()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(m_path);
+    std::filesystem::create_directories(m_path);
+}
+
+ScopedTempDir::~ScopedTempDir()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
 
 void ProcessPendingEvents()
 {

@@ -1,11 +1,14 @@
 // Helpers shared by all test binaries: scripted message boxes, a virtual
-// clock for the programs' sleeps, browser capture and log capture. Each is
-// a scope object that installs itself and restores the real behaviour.
+// clock for the programs' sleeps, browser capture, log capture and scratch
+// folders. Each is a scope object that installs itself and restores the real
+// behaviour (or removes what it made).
 #pragma once
 
 #include <wx/log.h>
 #include <wx/string.h>
 #include <deque>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 class wxWindow;
@@ -81,6 +84,23 @@ private:
     class Target;
     Target* m_target;
     wxLog* m_previous;
+};
+
+// A fresh, empty folder in the system's temporary folder, named after the
+// prefix, the process and a running number; removed with everything in it
+// when the scope ends.
+class ScopedTempDir
+{
+public:
+    explicit ScopedTempDir(const std::string& prefix);
+    ~ScopedTempDir();
+    ScopedTempDir(const ScopedTempDir&) = delete;
+    ScopedTempDir& operator=(const ScopedTempDir&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
 };
 
 // Processes pending events, as the event loop would between user actions.
