@@ -43,11 +43,7 @@ protected:
     }
     bool ReadFile(const std::string& content) { return ReadFile(content.c_str()); }
 
-    wxMenu* ChipMenu()
-    {
-        wxMenuBar* bar = m_frame->GetMenuBar();
-        return bar->GetMenu(bar->FindMenu(texts::kMenuChip));
-    }
+    wxMenu* ChipMenu() { return chiplisttest::ChipMenu(m_frame); }
 
     const CPIC18FChip& ChipAt(size_t i) { return m_frame->m_chips[i]; }
     wxString NameAt(size_t i)

@@ -49,17 +49,11 @@ class ChipListStartupTest : public mainwindowtest::MainWindowFixture
 protected:
     ChipListStartupTest() : MainWindowFixture(ShippedChipList()), m_names(ShippedChipNames()) {}
 
-    wxMenu* ChipMenu()
-    {
-        wxMenuBar* bar = m_frame->GetMenuBar();
-        return bar->GetMenu(bar->FindMenu(texts::kMenuChip));
-    }
+    wxMenu* ChipMenu() { return chiplisttest::ChipMenu(m_frame); }
 
     void SelectChip(size_t index)
     {
-        wxCommandEvent click(wxEVT_MENU, LumtrakFrm::ID_CHIP_FIRST + static_cast<int>(index));
-        click.SetEventObject(m_frame);
-        m_frame->ProcessWindowEvent(click);
+        chiplisttest::SendCommand(m_frame, LumtrakFrm::ID_CHIP_FIRST + static_cast<int>(index));
     }
 
     // The views match the chip: status, grid sizes, EEPROM page, picture.

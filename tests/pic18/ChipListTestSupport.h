@@ -5,6 +5,7 @@
 #pragma once
 
 #include <wx/filefn.h>
+#include <wx/menu.h>
 #include <wx/string.h>
 #include <wx/utils.h>
 
@@ -14,6 +15,7 @@
 
 #include "LumtrakFrm.h"
 #include "TestSupport.h"
+#include "Texts.h"
 
 namespace chiplisttest {
 
@@ -79,6 +81,20 @@ private:
     wxString m_previous;
     ScopedTempDir m_dir;
 };
+
+// Sends a menu or tool command to the window, as choosing it does.
+inline void SendCommand(LumtrakFrm* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
+}
+
+inline wxMenu* ChipMenu(LumtrakFrm* frame)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    return bar->GetMenu(bar->FindMenu(texts::kMenuChip));
+}
 
 // Destroys a main window as closing it would, and lets the framework delete it.
 inline void DestroyFrame(LumtrakFrm* frame)

@@ -94,12 +94,7 @@ protected:
 
     tolvansim::Pic18Target& Chip() { return *Sim().Pic18(); }
 
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(m_frame);
-        m_frame->ProcessWindowEvent(event);
-    }
+    void Command(int id) { chiplisttest::SendCommand(m_frame, id); }
 
     // Sends a command that may open the progress dialog; runs the dialog's
     // modal loop until the task has ended and then presses Close.

@@ -165,8 +165,7 @@ TEST_F(MainWindowControlsTest, ProgrammingModeIsASubmenuOfTwoRadioItemsWithOneCh
     bar->UpdateMenus();
     EXPECT_FALSE(icsp->IsChecked());
     EXPECT_TRUE(zif->IsChecked());
-    wxCommandEvent choose(wxEVT_MENU, LumtrakFrm::ID_MODE_ICSP);
-    m_frame->ProcessWindowEvent(choose);
+    chiplisttest::SendCommand(m_frame, LumtrakFrm::ID_MODE_ICSP);
     bar->UpdateMenus();
     EXPECT_TRUE(icsp->IsChecked());
     EXPECT_FALSE(zif->IsChecked());

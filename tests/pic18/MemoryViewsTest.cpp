@@ -58,12 +58,7 @@ protected:
         ASSERT_TRUE(picture.SaveFile((m_tree.Dir() / relative).string(), wxBITMAP_TYPE_BMP));
     }
 
-    void SelectChip(int index)
-    {
-        wxCommandEvent click(wxEVT_MENU, LumtrakFrm::ID_CHIP_FIRST + index);
-        click.SetEventObject(m_frame);
-        m_frame->ProcessWindowEvent(click);
-    }
+    void SelectChip(int index) { SendCommand(m_frame, LumtrakFrm::ID_CHIP_FIRST + index); }
 
     // What the grid sends after the user has edited a cell.
     void EditCell(wxGrid* grid, int row, int column, const wxString& text)
