@@ -38,6 +38,17 @@ bool HasProductString(usb_dev_handle* handle, char* product, std::size_t product
 
 }  // namespace
 
+Request VendorIn(std::uint8_t request, std::uint16_t value, std::uint16_t index, int timeoutMs)
+{
+    Request r;
+    r.requestType = tolvan::kVendorIn;
+    r.request = request;
+    r.value = value;
+    r.index = index;
+    r.timeoutMs = timeoutMs;
+    return r;
+}
+
 int Send(usb_dev_handle* handle, const Request& request, void* data, int size, const ErrorBox& box)
 {
     const int result = usb_control_msg(handle, request.requestType, request.request, request.value,
@@ -97,11 +108,8 @@ void Close(usb_dev_handle*& handle, std::int32_t& connected)
 
 int SetBufferSize(usb_dev_handle* handle, int size, const BufferSettings& settings)
 {
-    Request request;
-    request.requestType = tolvan::kVendorIn;
-    request.request = tolvan::REQ_SET_BUFFER_SIZE;
-    request.value = static_cast<std::uint16_t>(size);
-    request.timeoutMs = settings.setSizeTimeoutMs;
+    const Request request =
+        VendorIn(tolvan::REQ_SET_BUFFER_SIZE, static_cast<std::uint16_t>(size), 0, settings.setSizeTimeoutMs);
     std::uint8_t reply = 0;
     if (!SendForByte(handle, request, settings.setSizeError, &reply))
         return 0;
@@ -110,10 +118,7 @@ int SetBufferSize(usb_dev_handle* handle, int size, const BufferSettings& settin
 
 bool ResetBuffer(usb_dev_handle* handle, const BufferSettings& settings)
 {
-    Request request;
-    request.requestType = tolvan::kVendorIn;
-    request.request = tolvan::REQ_RESET_BUFFER;
-    request.timeoutMs = settings.resetTimeoutMs;
+    const Request request = VendorIn(tolvan::REQ_RESET_BUFFER, 0, 0, settings.resetTimeoutMs);
     std::uint8_t reply = 0;
     return SendForByte(handle, request, settings.resetError, &reply) && reply == kConfirmed;
 }
@@ -142,10 +147,7 @@ int ReadBuffer(usb_dev_handle* handle, std::uint8_t* data, const BufferSettings&
 {
     ResetBuffer(handle, settings);  // as for the write
     std::uint8_t bytes[tolvan::kBufferBytes] = {};
-    Request request;
-    request.requestType = tolvan::kVendorIn;
-    request.request = tolvan::REQ_READ_BUFFER;
-    request.timeoutMs = settings.readTimeoutMs;
+    const Request request = VendorIn(tolvan::REQ_READ_BUFFER, 0, 0, settings.readTimeoutMs);
     const int result = Send(handle, request, bytes, sizeof bytes, settings.readError);
     if (result > 0)
         std::memcpy(data, bytes, static_cast<std::size_t>(result));

@@ -32,6 +32,10 @@ struct Request
     int timeoutMs = 0;
 };
 
+// A request whose data stage runs from the device to the host, the kind
+// nearly every programmer command is.
+Request VendorIn(std::uint8_t request, std::uint16_t value, std::uint16_t index, int timeoutMs);
+
 // Sends the request with its data stage and returns the library's result
 // (bytes transferred, negative when the transfer failed). A failed transfer
 // shows the box before this returns.

@@ -60,21 +60,12 @@ const usblink::BufferSettings& BufferSettings()
     return settings;
 }
 
-usblink::Request VendorIn(std::uint8_t request, std::uint16_t value, std::uint16_t index, int timeoutMs)
-{
-    usblink::Request r;
-    r.requestType = tolvan::kVendorIn;
-    r.request = request;
-    r.value = value;
-    r.index = index;
-    r.timeoutMs = timeoutMs;
-    return r;
-}
-
 std::uint16_t Low16(std::uint32_t address) { return static_cast<std::uint16_t>(address & 0xFFFF); }
 std::uint16_t High16(std::uint32_t address) { return static_cast<std::uint16_t>(address >> 16); }
 
 }  // namespace
+
+using usblink::VendorIn;
 
 CLumtrak::CLumtrak() : m_handle(nullptr), m_product{}, m_connected(0) {}
 
