@@ -19,8 +19,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kStatusChipField = 1;
-constexpr int kStatusModeField = 2;
 constexpr int kChipMenuFirstId = LumtrakFrm::ID_CHIP_FIRST;
 }  // namespace
 

@@ -211,6 +211,11 @@ public:
     static constexpr int kPollIntervalMs = 250;
     static constexpr int kEEPROMPageIndex = 1;
     static constexpr int kPlacementPageIndex = 4;
+    // Status bar fields: menu and tool help, the chip, the programming mode.
+    static constexpr int kStatusHelpField = 0;
+    static constexpr int kStatusChipField = 1;
+    static constexpr int kStatusModeField = 2;
+    static constexpr int kStatusFieldCount = 3;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kStatusModeField = 2;
 constexpr int kEepromTasks = TASK_READ_EEPROM | TASK_WRITE_EEPROM;
 constexpr int kConfigTasks = TASK_READ_CONFIG | TASK_WRITE_CONFIG;
 constexpr long kProgressStyle = wxCAPTION | wxMINIMIZE_BOX;

@@ -327,14 +327,14 @@ void LumtrakFrm::CreateGUIControls()
     WxStaticProg->SetFont(standardFont);
     WxProgrammerSizer->Add(WxStaticProg, 0, wxALIGN_CENTER | wxALL, 5);
 
-    // Status bar: field 0 is the framework's, for menu and tool help.
+    // Status bar: the help field is the framework's, for menu and tool help.
     WxStatusBar1 = new wxStatusBar(this, ID_WXSTATUSBAR1, wxST_SIZEGRIP);
-    const int statusWidths[] = {-2, 150, -1};
-    WxStatusBar1->SetFieldsCount(3);
-    WxStatusBar1->SetStatusText(wxEmptyString, 0);
-    WxStatusBar1->SetStatusText(texts::kStatusChipEmpty, 1);
-    WxStatusBar1->SetStatusText(texts::kStatusModeEmpty, 2);
-    WxStatusBar1->SetStatusWidths(3, statusWidths);
+    const int statusWidths[kStatusFieldCount] = {-2, 150, -1};
+    WxStatusBar1->SetFieldsCount(kStatusFieldCount);
+    WxStatusBar1->SetStatusText(wxEmptyString, kStatusHelpField);
+    WxStatusBar1->SetStatusText(texts::kStatusChipEmpty, kStatusChipField);
+    WxStatusBar1->SetStatusText(texts::kStatusModeEmpty, kStatusModeField);
+    WxStatusBar1->SetStatusWidths(kStatusFieldCount, statusWidths);
 
     // The two file dialogs live as long as the window.
     WxSaveFileDialog = new wxFileDialog(this, texts::kSaveDialogMessage, wxEmptyString, texts::kSaveDialogFile,

@@ -27,7 +27,6 @@ constexpr int kFlashWordsPerRow = 8;
 constexpr unsigned kBlankWord = 0xFFFF;
 // A chip without EEPROM still gets a grid, of this many bytes, on a disabled page.
 constexpr unsigned kNoEEPROMGridBytes = 256;
-constexpr int kChipStatusField = 1;
 constexpr int kMaxByteValue = 0xFF;
 
 // The grids never show more rows than the images hold, whatever a chip record says.
@@ -209,7 +208,7 @@ void LumtrakFrm::OnSelectChip(wxCommandEvent& event)
 
     wxString name;
     chip.GetName(name);
-    WxStatusBar1->SetStatusText(wxString::Format(texts::kStatusChip, name), kChipStatusField);
+    WxStatusBar1->SetStatusText(wxString::Format(texts::kStatusChip, name), kStatusChipField);
 
     ResizeForChip(WxFlashGrid, chip.GetFlashSize(), kFlashBytesPerRow, kMaxFlashRows, FlashWordText(kBlankWord));
 
