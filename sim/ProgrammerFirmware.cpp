@@ -13,8 +13,6 @@ constexpr std::uint8_t kTypeMask = 0x60;
 constexpr std::uint8_t kTypeVendor = 0x40;
 constexpr std::uint8_t kConfirmed = 1;
 constexpr std::uint8_t kRefused = 0;
-constexpr int kConfigBytes = 14;
-constexpr int kReadBlockBytes = 64;
 
 // Copies a reply into the data stage; a host asking for fewer bytes gets fewer.
 int Reply(const std::uint8_t* reply, int length, std::uint8_t* data, int size)
@@ -122,7 +120,7 @@ int ProgrammerFirmware::AnswerPic18(std::uint8_t request, std::uint16_t value, s
         return ReplyByte(kConfirmed, data, size);
     case tolvan::REQ_READ_FLASH: {
         const std::uint32_t address = Address(value, index);
-        for (int i = 0; i < kReadBlockBytes; ++i)
+        for (int i = 0; i < tolvan::kBufferBytes; ++i)
             buffer[i] = pic18 ? pic18->ReadFlashByte(address + i) : 0;
         return ReplyByte(kConfirmed, data, size);
     }
@@ -142,7 +140,7 @@ int ProgrammerFirmware::AnswerPic18(std::uint8_t request, std::uint16_t value, s
         return ReplyByte(kConfirmed, data, size);
     case tolvan::REQ_WRITE_CONFIG:
         if (Pic18Powered()) {
-            pic18->ProgramConfig(buffer.data(), kConfigBytes);
+            pic18->ProgramConfig(buffer.data(), Pic18Target::kConfigBytes);
             memoryChanged = true;
         }
         return ReplyByte(kConfirmed, data, size);

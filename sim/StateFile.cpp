@@ -140,8 +140,8 @@ bool Simulator::LoadState(const std::string& path)
             continue;
         // Read into copies, so that a damaged section leaves the chip as it was.
         std::vector<std::uint8_t> flash(chip->Flash().size()), eeprom(chip->Eeprom().size());
-        std::array<std::uint8_t, 14> config{};
-        std::array<std::uint8_t, 8> id{};
+        std::array<std::uint8_t, Pic18Target::kConfigBytes> config{};
+        std::array<std::uint8_t, Pic18Target::kIdBytes> id{};
         std::size_t at = 0;
         if (!ReadRegion(section.lines, &at, "FLASH", flash.data(), flash.size()) ||
             !ReadRegion(section.lines, &at, "EEPROM", eeprom.data(), eeprom.size()) ||

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -93,12 +94,14 @@ public:
     static constexpr std::uint32_t kDevId2Address = 0x3FFFFF;
     static constexpr std::uint32_t kBootBlockBytes = 0x800;
     static constexpr std::uint8_t kErased = 0xFF;
+    static constexpr std::size_t kConfigBytes = 14;
+    static constexpr std::size_t kIdBytes = 8;
 
     // Memory as the chip holds it; tests may preset and inspect it freely.
     std::vector<std::uint8_t>& Flash() { return m_flash; }
     std::vector<std::uint8_t>& Eeprom() { return m_eeprom; }
-    std::array<std::uint8_t, 14>& Config() { return m_config; }
-    std::array<std::uint8_t, 8>& IdLocations() { return m_id; }
+    std::array<std::uint8_t, kConfigBytes>& Config() { return m_config; }
+    std::array<std::uint8_t, kIdBytes>& IdLocations() { return m_id; }
 
     // A stuck cell keeps its value whatever is written or erased.
     void StickFlashByte(std::uint32_t address, std::uint8_t value);
@@ -136,8 +139,8 @@ private:
     ChipSpec m_spec;
     std::vector<std::uint8_t> m_flash;
     std::vector<std::uint8_t> m_eeprom;
-    std::array<std::uint8_t, 14> m_config{};
-    std::array<std::uint8_t, 8> m_id{};
+    std::array<std::uint8_t, kConfigBytes> m_config{};
+    std::array<std::uint8_t, kIdBytes> m_id{};
     std::map<std::uint32_t, std::uint8_t> m_stuckFlash;
     std::map<std::uint32_t, std::uint8_t> m_stuckEeprom;
     std::map<unsigned, std::uint8_t> m_stuckConfig;
