@@ -47,8 +47,8 @@ void CAboutDlg::CreateGUIControls()
     SetSizer(WxAboutSizer);
     SetAutoLayout(true);
 
-    const wxFont heading = TahomaFont(kHeadingPoints, wxFONTWEIGHT_BOLD);
-    const wxFont text = TahomaFont(kTextPoints);
+    const wxFont heading = DialogFont(kHeadingPoints, wxFONTWEIGHT_BOLD);
+    const wxFont text = DialogFont(kTextPoints);
     const int centred = wxALIGN_CENTER | wxALL;
     const int right = wxALIGN_RIGHT | wxALL;
 

@@ -1,4 +1,5 @@
-// The font every control of the shared dialogs uses: Tahoma, swiss family.
+// The font every control of the shared dialogs uses: Tahoma where it is
+// installed, otherwise a swiss face of similar width.
 #pragma once
 
 #include <wx/font.h>
@@ -8,7 +9,7 @@
 // that labels placed at fixed positions do not run into each other.
 wxString DialogFaceName();
 
-inline wxFont TahomaFont(int points, wxFontWeight weight = wxFONTWEIGHT_NORMAL)
+inline wxFont DialogFont(int points, wxFontWeight weight = wxFONTWEIGHT_NORMAL)
 {
     return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false, DialogFaceName());
 }

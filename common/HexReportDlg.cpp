@@ -49,7 +49,7 @@ CHexReportDlg::~CHexReportDlg() {}
 
 void CHexReportDlg::CreateGUIControls()
 {
-    const wxFont font = TahomaFont(kFontPoints);
+    const wxFont font = DialogFont(kFontPoints);
 
     WxStaticBitmapConfig = new wxStaticBitmap(this, ID_WXSTATICBITMAPCONFIG, wxNullBitmap,
                                               wxPoint(224, 80), kMarkSize);

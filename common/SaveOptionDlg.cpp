@@ -34,7 +34,7 @@ CSaveOptionDlg::~CSaveOptionDlg() {}
 
 void CSaveOptionDlg::CreateGUIControls()
 {
-    const wxFont font = TahomaFont(kFontPoints);
+    const wxFont font = DialogFont(kFontPoints);
 
     WxButtonCancel = new wxButton(this, ID_WXBUTTONCANCEL, commontexts::kSaveCancel,
                                   wxPoint(224, 176), wxSize(97, 25));

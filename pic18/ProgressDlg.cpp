@@ -106,7 +106,7 @@ void ProgressDlg::CreateGUIControls()
     WxTimer1 = new wxTimer(this, ID_WXTIMER1);
     WxTimer1->Start(kWorkTimerIntervalMs, wxTIMER_CONTINUOUS);
 
-    const wxFont font = TahomaFont(kFontPoints);
+    const wxFont font = DialogFont(kFontPoints);
 
     WxHyperLinkCtrl1 = new wxHyperlinkCtrl(this, ID_WXHYPERLINKCTRL1, maker::kWebHost,
                                            maker::kWebSite, wxPoint(8, 320), wxSize(217, 17),
