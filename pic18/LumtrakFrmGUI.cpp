@@ -20,6 +20,7 @@
 
 #include "LumtrakFrm.h"
 
+#include "CommonTexts.h"
 #include "Maker.h"
 #include "Resources.h"
 #include "Texts.h"
@@ -420,7 +421,7 @@ void LumtrakFrm::CreateGUIControls()
     WxMainSizer->Add(WxBannerImage, 0, wxEXPAND | wxALL, 0);
     WxBannerImage->SetImage(kBannerPicture);
     WxBannerImage->SetBackgroundColour(kBannerBackground);
-    WxBannerImage->SetToolTip(texts::kBannerTip);
+    WxBannerImage->SetToolTip(commontexts::kClickToLogOn);
     const wxCursor hand = LoadCursorResource(wxT("IDB_HAND"), 0, 0);
     if (hand.IsOk())
         WxBannerImage->SetCursor(hand);

@@ -20,7 +20,6 @@ constexpr char kStatusModeIcsp[] = "Mode: ICSP";
 constexpr char kProgrammerLabel[] = "Programmer:";
 constexpr char kProgrammerFound[] = "Corvane Tolvan - PIC";
 constexpr char kProgrammerNotConnected[] = "-- NOT CONNECTED --";
-constexpr char kBannerTip[] = "Click To Log On ...";
 
 // Toolbar: label, short help (tooltip), long help (status bar).
 constexpr char kToolOpen[] = "Open";
