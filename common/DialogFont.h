@@ -1,5 +1,4 @@
-// The font every control of the shared dialogs uses: Tahoma where it is
-// installed, otherwise a swiss face of similar width.
+// The font every control of the shared dialogs uses.
 #pragma once
 
 #include <wx/font.h>
