@@ -28,6 +28,8 @@ constexpr unsigned kBlankWord = 0xFFFF;
 // A chip without EEPROM still gets a grid, of this many bytes, on a disabled page.
 constexpr unsigned kNoEEPROMGridBytes = 256;
 constexpr int kMaxByteValue = 0xFF;
+// The configuration value box while its text cannot be a byte.
+const wxColour kInvalidValueColour(255, 0, 0);
 
 // The grids never show more rows than the images hold, whatever a chip record says.
 constexpr int kMaxFlashRows = kFlashImageBytes / kFlashBytesPerRow;
@@ -267,7 +269,7 @@ void LumtrakFrm::WxLBConfSelected(wxCommandEvent& WXUNUSED(event))
 void LumtrakFrm::WxEditConfUpdated(wxCommandEvent& WXUNUSED(event))
 {
     const bool valid = IsConfigValueTextValid(WxEditConf->GetValue());
-    WxEditConf->SetBackgroundColour(valid ? wxNullColour : wxColour(255, 0, 0));
+    WxEditConf->SetBackgroundColour(valid ? wxNullColour : kInvalidValueColour);
     WxEditConf->Refresh();
 }
 
