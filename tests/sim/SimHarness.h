@@ -80,7 +80,7 @@ protected:
         return reply;
     }
 
-    // The table-read sequence of the PIC18 programming specification.
+    // The PIC18 ICSP table-read sequence: load TBLPTR, then TBLRD*+.
     static int TableRead(usb_dev_handle* h, std::uint32_t address)
     {
         Byte(h, tolvan::REQ_WRITE, 0x0E00 | ((address >> 16) & 0xFF), 0);
