@@ -4,6 +4,8 @@
 // under their own application names.
 #pragma once
 
+#include "ProgrammingMode.h"
+
 #include <wx/string.h>
 
 namespace appregistry {
@@ -12,7 +14,7 @@ constexpr char kVendor[] = "Corvane";
 constexpr char kSelectedChipKey[] = "/State/SelectedChip";
 constexpr char kModeKey[] = "/State/Mode";
 constexpr long kDefaultSelectedChip = 0;
-constexpr long kDefaultMode = 1;  // the ZIF socket
+constexpr long kDefaultMode = MODE_ZIF;
 
 struct State
 {

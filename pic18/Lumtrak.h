@@ -3,6 +3,8 @@
 // endpoint 0; bulk data moves through the programmer's 64-byte buffer.
 #pragma once
 
+#include "ProgrammerLink.h"
+
 #include <cstdint>
 
 struct usb_dev_handle;
@@ -10,17 +12,17 @@ namespace usblink {
 struct Request;
 }
 
-class CLumtrak
+class CLumtrak : public ProgrammerLink
 {
 public:
     CLumtrak();
-    ~CLumtrak();
+    ~CLumtrak() override;
     CLumtrak(const CLumtrak&) = delete;
     CLumtrak& operator=(const CLumtrak&) = delete;
 
-    int Open();
-    int TestConnection();
-    void Close();
+    int Open() override;
+    int TestConnection() override;
+    void Close() override;
 
     int Start(int vppSelect);
     int End();
@@ -45,7 +47,7 @@ public:
     int WriteConfig();
     int EraseConfig();
 
-    bool IsConnected() const { return m_connected != 0; }
+    bool IsConnected() const override { return m_connected != 0; }
 
 private:
     // Request 7: false when the transfer failed (the box has been shown).

@@ -1,11 +1,8 @@
-// The application object: splash, a three-second pause, then the main window.
+// The PIC18F program's application object: the shared start-up, making the
+// PIC18F main window.
 #pragma once
 
-#include <wx/app.h>
+#include "LumtrakFrm.h"
+#include "ProgrammerApp.h"
 
-class LumtrakFrmApp : public wxApp
-{
-public:
-    bool OnInit() override;
-    int OnExit() override;
-};
+using LumtrakFrmApp = ProgrammerApp<LumtrakFrm>;

@@ -1,37 +1,18 @@
-// The main window's device commands (each runs one task in the modal
-// progress dialog), Chip Info, the programming-mode items and the Help menu.
+// The PIC18F window's device commands (each runs one task in the modal
+// progress dialog) and Chip Info.
 #include "LumtrakFrm.h"
 
-#include "AboutDlg.h"
-#include "Maker.h"
 #include "ProgressDlg.h"
 #include "Services.h"
 #include "Texts.h"
-
-#include <wx/filefn.h>
-#include <wx/msgdlg.h>
-#include <wx/checkbox.h>
-#include <wx/notebook.h>
-#include <wx/statusbr.h>
 
 namespace {
 
 constexpr int kEepromTasks = TASK_READ_EEPROM | TASK_WRITE_EEPROM;
 constexpr int kConfigTasks = TASK_READ_CONFIG | TASK_WRITE_CONFIG;
 constexpr long kProgressStyle = wxCAPTION | wxMINIMIZE_BOX;
-constexpr long kAboutStyle = wxCAPTION | wxSTAY_ON_TOP | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX;
 
 bool HasEeprom(const CPIC18FChip& chip) { return chip.GetEEPROMSize() != 0; }
-
-// A file address of a page beneath the working directory. Where the
-// directory already starts with "/", "file://" completes the address;
-// elsewhere (a drive letter) it takes "file:///".
-wxString HelpPageUrl(const char* page)
-{
-    const wxString cwd = wxGetCwd();
-    const wxString scheme = cwd.StartsWith("/") ? "file://" : "file:///";
-    return scheme + cwd + page;
-}
 
 }  // namespace
 
@@ -41,12 +22,8 @@ void LumtrakFrm::RunDeviceCommand(int task, bool needsPlacement)
     if (chip == nullptr)
         return;
 
-    if (needsPlacement && m_mode == MODE_ZIF && !WxConfirmPlacement->IsChecked()) {
-        services::ShowMessage(texts::kConfirmPlacementMessage, texts::kCaptionMessage,
-                              wxOK | wxCENTRE);
-        WxNotebook1->ChangeSelection(kPlacementPageIndex);
+    if (needsPlacement && !PlacementConfirmed())
         return;
-    }
 
     ProgressDlg dialog(this, wxID_ANY, texts::kDialogPlaceholderTitle, wxDefaultPosition,
                        wxDefaultSize, kProgressStyle);
@@ -65,11 +42,7 @@ void LumtrakFrm::RunDeviceCommand(int task, bool needsPlacement)
         dialog.m_configWrite = m_configWrite;
     }
 
-    // The task has the link to itself while the dialog is open.
-    const int pollInterval = WxTimer1->GetInterval() > 0 ? WxTimer1->GetInterval() : kPollIntervalMs;
-    WxTimer1->Stop();
-    dialog.ShowModal();
-    WxTimer1->Start(pollInterval, wxTIMER_CONTINUOUS);
+    ShowTaskDialog(dialog);
 
     // A read shows what the buffers now hold, however the task ended.
     if (task & TASK_READ_FLASH)
@@ -131,41 +104,4 @@ void LumtrakFrm::WxToolButtonChipInfoClick(wxCommandEvent&)
         static_cast<int>(chip->GetEEPROMSize()), chip->GetDevID(),
         static_cast<int>(chip->GetBufferSize()), static_cast<int>(chip->GetVpp()));
     services::ShowMessage(text, texts::kCaptionMessage, wxOK | wxCENTRE);
-}
-
-void LumtrakFrm::ModeiscpClick(wxCommandEvent&)
-{
-    m_mode = MODE_ICSP;
-    WxStatusBar1->SetStatusText(texts::kStatusModeIcsp, kStatusModeField);
-}
-
-// Any mode but ZIF counts as ICSP, so exactly one of the two items is checked.
-void LumtrakFrm::ModeiscpUpdateUI(wxUpdateUIEvent& event) { event.Check(m_mode != MODE_ZIF); }
-
-void LumtrakFrm::ModezifsocketClick(wxCommandEvent&)
-{
-    m_mode = MODE_ZIF;
-    WxStatusBar1->SetStatusText(texts::kStatusModeZif, kStatusModeField);
-}
-
-void LumtrakFrm::ModezifsocketUpdateUI(wxUpdateUIEvent& event) { event.Check(m_mode == MODE_ZIF); }
-
-void LumtrakFrm::HelpindexClick(wxCommandEvent&)
-{
-    services::OpenInBrowser(HelpPageUrl(texts::kHelpIndexPage));
-}
-
-void LumtrakFrm::HelpinstallationClick(wxCommandEvent&)
-{
-    services::OpenInBrowser(HelpPageUrl(texts::kHelpInstallationPage));
-}
-
-void LumtrakFrm::HelpwebClick(wxCommandEvent&) { services::OpenInBrowser(maker::kWebSite); }
-
-void LumtrakFrm::HelpaboutClick(wxCommandEvent&)
-{
-    CAboutDlg about(this, wxID_ANY, texts::kDialogPlaceholderTitle, wxDefaultPosition,
-                    wxDefaultSize, kAboutStyle);
-    about.SetBackgroundColour(wxColour(255, 255, 255));
-    about.ShowModal();
 }

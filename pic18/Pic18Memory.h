@@ -1,13 +1,9 @@
-// The PIC18F program's memory images: their sizes (large enough for the
-// biggest chip listed), the erased byte value and where the configuration
-// bytes sit in the chip's address space. Shared by the main window, the
-// task engine and the HEX loader and saver.
+// Where the PIC18F's configuration bytes sit in its address space; the
+// image sizes and blank values are those of common/MemoryImages.h.
 #pragma once
+
+#include "MemoryImages.h"
 
 #include <cstdint>
 
-constexpr unsigned kFlashImageBytes = 131072;
-constexpr unsigned kEepromImageBytes = 4096;
-constexpr unsigned kConfigBytes = 14;
-constexpr std::uint8_t kBlankByte = 0xFF;
 constexpr std::uint32_t kConfigAddress = 0x300000;

@@ -3,100 +3,17 @@
 // share are in common/CommonTexts.h.
 #pragma once
 
+#include "CommonTexts.h"
+
 namespace texts {
 
-// --- Main window, poll and registry ---
+// Until every caller names the shared texts by their own namespace.
+using namespace commontexts;
 
-// Registry: the per-user key Software\Corvane\<application> on Windows.
+// --- Main window ---
+
 constexpr char kRegistryApplication[] = "Corvane Tolvan PIC18";
 
-// Window, status bar and programmer row.
-constexpr char kMainTitle[] = "Corvane Tolvan - PIC [NO FILES LOADED]";
-constexpr char kStatusChipEmpty[] = "Chip:";
-constexpr char kStatusChip[] = "Chip:%s";
-constexpr char kStatusModeEmpty[] = "Mode:";
-constexpr char kStatusModeZif[] = "Mode: ZIF Socket";
-constexpr char kStatusModeIcsp[] = "Mode: ICSP";
-constexpr char kProgrammerLabel[] = "Programmer:";
-constexpr char kProgrammerFound[] = "Corvane Tolvan - PIC";
-constexpr char kProgrammerNotConnected[] = "-- NOT CONNECTED --";
-
-// Toolbar: label, short help (tooltip), long help (status bar).
-constexpr char kToolOpen[] = "Open";
-constexpr char kToolOpenShort[] = "Load HEX File";
-constexpr char kToolOpenLong[] = "Loads a HEX File.";
-constexpr char kToolSave[] = "Save";
-constexpr char kToolSaveShort[] = "Save HEX File";
-constexpr char kToolSaveLong[] = "Save Data to a HEX File";
-constexpr char kToolReadAll[] = "Read All";
-constexpr char kToolReadAllShort[] = "Read All";
-constexpr char kToolReadAllLong[] =
-    "Reads Entire Chip Data including Flash, EEPROM, Configuration and ID Locations.";
-constexpr char kToolWriteAll[] = "Write All";
-constexpr char kToolWriteAllShort[] = "Write All";
-constexpr char kToolWriteAllLong[] =
-    "Writes Entire Chip Data including Flash, EEPROM, Configuration and ID Locations";
-constexpr char kToolErase[] = "Chip Erase";
-constexpr char kToolEraseShort[] = "Erase All";
-constexpr char kToolEraseLong[] =
-    "Erase Entire Chip Data including Flash, EEPROM, Configuration and ID Locations";
-constexpr char kToolChipInfo[] = "Chip Info";
-constexpr char kToolChipInfoShort[] = "Chip Information";
-constexpr char kToolChipInfoLong[] = "Get Info Related to Selected Chip.";
-constexpr char kToolHelp[] = "Help";
-constexpr char kToolHelpShort[] = "Help";
-constexpr char kToolHelpLong[] =
-    "Help On Installing and Using Corvane Tolvan PIC hardware & software.";
-
-// Menus: titles, item labels (shortcut after the tab) and help strings.
-constexpr char kMenuFile[] = "File";
-constexpr char kMenuFileOpen[] = "Open\tCtrl+O";
-constexpr char kMenuFileOpenHelp[] = "Load a HEX file";
-constexpr char kMenuFileSave[] = "Save\tCtrl+S";
-constexpr char kMenuFileSaveHelp[] = "Save Chip's Contents to HEX file. ";
-constexpr char kMenuFileExit[] = "Exit\tCtrl+X";
-constexpr char kMenuFileExitHelp[] = "Quits the program.";
-
-constexpr char kMenuRead[] = "Read";
-constexpr char kMenuReadFlash[] = "Flash";
-constexpr char kMenuReadFlashHelp[] = "Reads the chip's flash(program) memory.";
-constexpr char kMenuReadEeprom[] = "EEPROM";
-constexpr char kMenuReadEepromHelp[] = "Reads the chip's EEPROM(data) memory.";
-constexpr char kMenuReadConfig[] = "Configuration Memory";
-constexpr char kMenuReadConfigHelp[] = "Reads the chip's configuration(settings) memory.";
-constexpr char kMenuReadId[] = "ID Registers";
-constexpr char kMenuReadIdHelp[] = "Reads the chip's ID memory.";
-constexpr char kMenuReadAll[] = "All\tCrtl+R";
-constexpr char kMenuReadAllHelp[] =
-    "Reads the whole chip in one shot. Flash,EEPROM,Configuration and ID.";
-
-constexpr char kMenuWrite[] = "Write";
-constexpr char kMenuWriteFlash[] = "Flash";
-constexpr char kMenuWriteFlashHelp[] = "Writes the flash(program) memory.";
-constexpr char kMenuWriteEeprom[] = "EEPROM";
-constexpr char kMenuWriteEepromHelp[] = "Writes the EEPROM(data) memory.";
-constexpr char kMenuWriteConfig[] = "Configuration Memory";
-constexpr char kMenuWriteConfigHelp[] = "Writes the Configuration(settings) memory.";
-constexpr char kMenuWriteId[] = "ID Registers";
-constexpr char kMenuWriteIdHelp[] = "Writes the ID memory.";
-constexpr char kMenuWriteAll[] = "All\tCtrl+W";
-constexpr char kMenuWriteAllHelp[] =
-    "Writes the whole chip in one shot. Flash,EEPROM,Configuration and ID.";
-
-constexpr char kMenuErase[] = "Erase";
-constexpr char kMenuEraseChip[] = "Chip Erase";
-constexpr char kMenuEraseChipHelp[] = "Erase the whole chip.";
-
-constexpr char kMenuChip[] = "Chip";
-
-constexpr char kMenuSettings[] = "Settings";
-constexpr char kMenuProgrammingMode[] = "Programming Mode";
-constexpr char kMenuModeIcsp[] = "ICSP";
-constexpr char kMenuModeIcspHelp[] = "Programs Chip Using The Onboard ICSP Port (6 PINs).";
-constexpr char kMenuModeZif[] = "ZIF Socket";
-constexpr char kMenuModeZifHelp[] = "Programs Chip Using Inbuilt ZIF Socket.";
-
-constexpr char kMenuHelp[] = "Help";
 constexpr char kMenuHelpIndex[] = "Help Index\tF1";
 constexpr char kMenuHelpIndexHelp[] = "Opens Help Files";
 constexpr char kMenuHelpInstall[] = "Installation";
@@ -105,64 +22,10 @@ constexpr char kMenuHelpWebPrefix[] = "Visit ";  // followed by the maker's web 
 constexpr char kMenuHelpWebHelp[] = "Log on to our web site for news, updates and support.";
 constexpr char kMenuHelpAbout[] = "About";
 
-// Notebook pages.
-constexpr char kPageFlash[] = "Flash";
-constexpr char kPageEeprom[] = "EEPROM";
-constexpr char kPageConfig[] = "Config/Settings";
-constexpr char kPageId[] = "ID Registers";
-constexpr char kPagePlacement[] = "IC's Placement in ZIF Socket";
-
-// Page controls.
-constexpr char kEepromGridTip[] = "EEPROM Data.";
-constexpr char kConfigBytesBox[] = "Configuration Bytes (CONFIGXX)";
-constexpr char kConfigListTip[] = "Select Config Byte to Edit.";
-constexpr char kEditConfigBox[] = "Edit Config Byte";
-constexpr char kConfigChange[] = "Change";
-constexpr char kConfigChangeTip[] = "Change the value of selected config byte.";
-constexpr char kConfigFirstByte[] = "CONFIG1L";
-constexpr char kConfigWriteToChip[] = "Write To Chip?";
-constexpr char kPlacementHeading[] = "Make Sure That IC is Placed in ZIF Socket As Shown Below.";
-constexpr char kPlacementWarning[] =
-    "Note: Incorrect Placement Can Damage both Programmer and PIC Microcontroller.";
-constexpr char kPlacementConfirm[] = "I Confirm that IC is Placed Correctly";
-
-// File dialogs.
-constexpr char kSaveDialogMessage[] = "Choose a file";
-constexpr char kSaveDialogFile[] = "myFirmware";
-constexpr char kSaveDialogWildcard[] = "Intel HEX files (*.hex)|*.hex";
-constexpr char kOpenDialogMessage[] = "Choose a HEX file to load.";
-constexpr char kOpenDialogWildcard[] = "Standard Intel HEX Files (*.hex)|*.hex|All Files (*.*)|*.*";
-
 // --- USB programmer link ---
 constexpr char kUsbError[] = "USB Error !!!";
 constexpr char kUsbErrorCaption[] = "Message";
 constexpr char kMaxBufferSize[] = "Max Buffer Size is 64";
-
-// --- Chip list ---
-inline constexpr const char kChipListPath[] = "./Data/chips.xml";
-inline constexpr const char kChipListRoot[] = "CHIPLIST";
-inline constexpr const char kChipElement[] = "CHIP";
-inline constexpr const char kCannotLoadChips[] = "Cannot Load chips.xml\n";
-inline constexpr const char kInvalidChipsFile[] = "Invalid chips.xml filen\n";
-inline constexpr const char kCannotFindChipNode[] = "Cannot find node CHIP\n";
-inline constexpr const char kInvalidDeviceId[] = "ReadChips() : Invalid Device ID";
-// Help text of a Chip menu item: name, flash size, EEPROM size, device id.
-inline constexpr const char kChipItemHelpFormat[] = "Name: %s   Flash: %u   EEPROM: %u   DevID: 0x%02X";
-
-// --- Memory views ---
-inline constexpr const char kGridAddressFormat[] = "%06X";
-inline constexpr const char kFlashColumnFormat[] = "%02X - %02X";
-inline constexpr const char kEEPROMColumnFormat[] = "%02X";
-inline constexpr const char kConfigLowName[] = "CONFIG%dL";
-inline constexpr const char kConfigHighName[] = "CONFIG%dH";
-inline constexpr const char kConfigLowValue[] = "CONFIG%dL = 0x%02X";
-inline constexpr const char kConfigHighValue[] = "CONFIG%dH = 0x%02X";
-inline constexpr const char kConfigLowUnchanged[] = "CONFIG%dL = (UNCHANGED)";
-inline constexpr const char kConfigHighUnchanged[] = "CONFIG%dH = (UNCHANGED)";
-inline constexpr const char kConfigValueFormat[] = "%02X";
-inline constexpr const char kInvalidEEPROMValue[] =
-    "Invalid Value Entered. Please enter a value between 0x00-0xFF(0-255)";
-inline constexpr const char kInvalidEEPROMValueCaption[] = "Message";
 
 // --- Progress dialog and task engine ---
 // Dialog shell.
@@ -245,26 +108,8 @@ inline constexpr const char kPoweredOff[] = "Programmer Successfully Powered Off
 inline constexpr const char kThankyou[] = "Thankyou";
 
 // --- Device, mode and help commands ---
-inline constexpr const char kConfirmPlacementMessage[] =
-    "Please Confirm that IC is Placed Correctly in ZIF Socket";
-inline constexpr const char kCaptionMessage[] = "Message";
-inline constexpr const char kDialogPlaceholderTitle[] = "Title";
 inline constexpr const char kChipInfoFormat[] =
     "Chip Info\n*****************************\nName:%s\nFlash Size:%dBytes\nEEPROM Size:%dBytes\n"
     "ID: 0x%02X\nBuffer:%dBytes\nVpp:%d\n*****************************";
-inline constexpr const char kHelpIndexPage[] = "/Help/Help.htm";
-inline constexpr const char kHelpInstallationPage[] = "/Help/Installing.htm";
-
-// --- HEX load and save ---
-inline constexpr const char kCannotOpenHex[] = "Cannot Open HEX File. In Func LumtrakFrm::OnFileOpen";
-inline constexpr const char kAbnormalHexEnd[] = "Abnormal End of HEX File. In Func LumtrakFrm::OnFileOpen";
-inline constexpr const char kInvalidHexLine[] = "Invalid Hex line. In Func LumtrakFrm::OnFileOpen";
-inline constexpr const char kLoadedTitleFormat[] = "Corvane Tolvan - PIC %s";
-inline constexpr const char kNoDataSaved[] = "No Data Saved";
-inline constexpr const char kNoDataSavedCaption[] = "Warning";
-inline constexpr const char kCannotWriteFile[] = "Cannot Write to file";
-inline constexpr const char kCannotWriteFileCaption[] = "Error";
-inline constexpr const char kFileSaved[] = "File Saved Successfuly";
-inline constexpr const char kFileSavedCaption[] = "Message";
 
 }  // namespace texts

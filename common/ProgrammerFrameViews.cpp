@@ -1,10 +1,11 @@
-// The memory views: the flash and EEPROM grids, the configuration list and
-// its byte editor, and how they follow a change of the selected chip.
-#include "LumtrakFrm.h"
+// The memory views of both main windows: the flash and EEPROM grids, the
+// configuration list and its byte editor, and how they follow a change of
+// the selected chip.
+#include "ProgrammerFrame.h"
 
+#include "CommonTexts.h"
 #include "NumberParse.h"
 #include "Services.h"
-#include "Texts.h"
 #include "wxImageCtrl.h"
 
 #include <wx/checkbox.h>
@@ -24,7 +25,6 @@ constexpr int kGridColumns = 8;
 constexpr int kFlashBytesPerRow = 16;
 constexpr int kEEPROMBytesPerRow = 8;
 constexpr int kFlashWordsPerRow = 8;
-constexpr unsigned kBlankWord = 0xFFFF;
 // A chip without EEPROM still gets a grid, of this many bytes, on a disabled page.
 constexpr unsigned kNoEEPROMGridBytes = 256;
 constexpr int kMaxByteValue = 0xFF;
@@ -77,7 +77,7 @@ void SetRowCount(wxGrid* grid, int rows)
 void LabelAndBlankRows(wxGrid* grid, int first, int last, int bytesPerRow, const wxString& blank)
 {
     for (int row = first; row < last; ++row) {
-        grid->SetRowLabelValue(row, wxString::Format(texts::kGridAddressFormat, row * bytesPerRow));
+        grid->SetRowLabelValue(row, wxString::Format(commontexts::kGridAddressFormat, row * bytesPerRow));
         for (int column = 0; column < kGridColumns; ++column)
             grid->SetCellValue(row, column, blank);
     }
@@ -102,7 +102,7 @@ void ResizeForChip(wxGrid* grid, unsigned chipBytes, int bytesPerRow, int maxRow
 wxString ConfigName(unsigned index)
 {
     const int number = static_cast<int>(index / 2 + 1);
-    return wxString::Format(index % 2 == 0 ? texts::kConfigLowName : texts::kConfigHighName, number);
+    return wxString::Format(index % 2 == 0 ? commontexts::kConfigLowName : commontexts::kConfigHighName, number);
 }
 
 wxString ConfigLine(unsigned index, std::uint8_t value, bool showValue)
@@ -110,8 +110,8 @@ wxString ConfigLine(unsigned index, std::uint8_t value, bool showValue)
     const int number = static_cast<int>(index / 2 + 1);
     const bool low = index % 2 == 0;
     if (showValue)
-        return wxString::Format(low ? texts::kConfigLowValue : texts::kConfigHighValue, number, value);
-    return wxString::Format(low ? texts::kConfigLowUnchanged : texts::kConfigHighUnchanged, number);
+        return wxString::Format(low ? commontexts::kConfigLowValue : commontexts::kConfigHighValue, number, value);
+    return wxString::Format(low ? commontexts::kConfigLowUnchanged : commontexts::kConfigHighUnchanged, number);
 }
 
 bool IsHexDigit(wxUniChar c)
@@ -132,7 +132,7 @@ bool IsConfigValueTextValid(const wxString& text)
 
 }  // namespace
 
-void LumtrakFrm::InitFlashGrid(unsigned words)
+void ProgrammerFrame::InitFlashGrid(unsigned words)
 {
     const int rows = static_cast<int>(std::min<unsigned>(words / kFlashWordsPerRow, kMaxFlashRows));
     wxGridUpdateLocker batch(WxFlashGrid);
@@ -140,11 +140,11 @@ void LumtrakFrm::InitFlashGrid(unsigned words)
     WxFlashGrid->EnableEditing(false);
     SetRowCount(WxFlashGrid, rows);
     for (int column = 0; column < kGridColumns; ++column)
-        WxFlashGrid->SetColLabelValue(column, wxString::Format(texts::kFlashColumnFormat, 2 * column, 2 * column + 1));
-    LabelAndBlankRows(WxFlashGrid, 0, rows, kFlashBytesPerRow, FlashWordText(kBlankWord));
+        WxFlashGrid->SetColLabelValue(column, wxString::Format(commontexts::kFlashColumnFormat, 2 * column, 2 * column + 1));
+    LabelAndBlankRows(WxFlashGrid, 0, rows, kFlashBytesPerRow, FlashWordText(m_profile.blankFlashWord));
 }
 
-void LumtrakFrm::InitEEPROMGrid(unsigned bytes)
+void ProgrammerFrame::InitEEPROMGrid(unsigned bytes)
 {
     if (bytes == 0) {
         WxEEPROMPage->Enable(false);
@@ -155,11 +155,11 @@ void LumtrakFrm::InitEEPROMGrid(unsigned bytes)
     FixGridLayout(WxEEPROMGrid);
     SetRowCount(WxEEPROMGrid, rows);
     for (int column = 0; column < kGridColumns; ++column)
-        WxEEPROMGrid->SetColLabelValue(column, wxString::Format(texts::kEEPROMColumnFormat, column));
+        WxEEPROMGrid->SetColLabelValue(column, wxString::Format(commontexts::kEEPROMColumnFormat, column));
     LabelAndBlankRows(WxEEPROMGrid, 0, rows, kEEPROMBytesPerRow, ByteText(kBlankByte));
 }
 
-void LumtrakFrm::InitConfigTable()
+void ProgrammerFrame::InitConfigTable()
 {
     WxLBConf->Clear();
     wxArrayString lines;
@@ -169,7 +169,7 @@ void LumtrakFrm::InitConfigTable()
     WxEditConf->SetMaxLength(2);
 }
 
-void LumtrakFrm::RefreshFlashGrid()
+void ProgrammerFrame::RefreshFlashGrid()
 {
     const int rows = std::min(WxFlashGrid->GetNumberRows(), kMaxFlashRows);
     wxGridUpdateLocker batch(WxFlashGrid);
@@ -182,7 +182,7 @@ void LumtrakFrm::RefreshFlashGrid()
     }
 }
 
-void LumtrakFrm::RefreshEEPROMGrid()
+void ProgrammerFrame::RefreshEEPROMGrid()
 {
     const int rows = std::min(WxEEPROMGrid->GetNumberRows(), kMaxEEPROMRows);
     wxGridUpdateLocker batch(WxEEPROMGrid);
@@ -191,7 +191,7 @@ void LumtrakFrm::RefreshEEPROMGrid()
             WxEEPROMGrid->SetCellValue(row, column, ByteText(m_eeprom[row * kEEPROMBytesPerRow + column]));
 }
 
-void LumtrakFrm::RefreshConfigList(bool showEveryValue)
+void ProgrammerFrame::RefreshConfigList(bool showEveryValue)
 {
     wxArrayString lines;
     for (unsigned i = 0; i < kConfigBytes; ++i)
@@ -200,30 +200,29 @@ void LumtrakFrm::RefreshConfigList(bool showEveryValue)
     WxLBConf->Append(lines);
 }
 
-void LumtrakFrm::OnSelectChip(wxCommandEvent& event)
+void ProgrammerFrame::OnSelectChip(wxCommandEvent& event)
 {
     const int index = event.GetId() - ID_CHIP_FIRST;
-    if (index < 0 || static_cast<size_t>(index) >= m_chips.GetCount())
+    if (index < 0 || static_cast<std::size_t>(index) >= ChipCount())
         return;
     m_selectedChip = index;
-    const CPIC18FChip& chip = m_chips[index];
+    const ChipFacts chip = ChipAt(static_cast<std::size_t>(index));
 
-    wxString name;
-    chip.GetName(name);
-    WxStatusBar1->SetStatusText(wxString::Format(texts::kStatusChip, name), kStatusChipField);
+    WxStatusBar1->SetStatusText(wxString::Format(commontexts::kStatusChip, chip.name), kStatusChipField);
 
-    ResizeForChip(WxFlashGrid, chip.GetFlashSize(), kFlashBytesPerRow, kMaxFlashRows, FlashWordText(kBlankWord));
+    ResizeForChip(WxFlashGrid, chip.flashBytes, kFlashBytesPerRow, kMaxFlashRows,
+                  FlashWordText(m_profile.blankFlashWord));
 
-    if (chip.GetEEPROMSize() != 0) {
-        ResizeForChip(WxEEPROMGrid, chip.GetEEPROMSize(), kEEPROMBytesPerRow, kMaxEEPROMRows, ByteText(kBlankByte));
+    if (chip.eepromBytes != 0) {
+        ResizeForChip(WxEEPROMGrid, chip.eepromBytes, kEEPROMBytesPerRow, kMaxEEPROMRows, ByteText(kBlankByte));
         WxEEPROMPage->Enable(true);
     } else {
         WxEEPROMPage->Enable(false);
     }
 
     // The picture control opens backslash paths from chips.xml with forward slashes.
-    WxZifImage->SetImage(chip.m_placement);
-    // A different chip needs a new look at the socket before Write Flash in ZIF mode.
+    WxZifImage->SetImage(chip.placement);
+    // A different chip needs a new look at the socket before a device command in ZIF mode.
     WxConfirmPlacement->SetValue(false);
 
     // The menu moves its mark on a click; a selection sent otherwise moves it here.
@@ -232,7 +231,7 @@ void LumtrakFrm::OnSelectChip(wxCommandEvent& event)
             item->Check(true);
 }
 
-void LumtrakFrm::WxEEPROMGridCellChange(wxGridEvent& event)
+void ProgrammerFrame::WxEEPROMGridCellChange(wxGridEvent& event)
 {
     // The table routes every grid's changes here; only the EEPROM grid's are edits of the image.
     if (event.GetEventObject() != WxEEPROMGrid)
@@ -250,11 +249,11 @@ void LumtrakFrm::WxEEPROMGridCellChange(wxGridEvent& event)
         m_eeprom[address] = static_cast<std::uint8_t>(value);
         return;
     }
-    services::ShowMessage(texts::kInvalidEEPROMValue, texts::kInvalidEEPROMValueCaption, wxOK | wxCENTRE, this);
+    services::ShowMessage(commontexts::kInvalidEEPROMValue, commontexts::kInvalidEEPROMValueCaption, wxOK | wxCENTRE, this);
     WxEEPROMGrid->SetCellValue(row, column, ByteText(m_eeprom[address]));
 }
 
-void LumtrakFrm::WxLBConfSelected(wxCommandEvent& WXUNUSED(event))
+void ProgrammerFrame::WxLBConfSelected(wxCommandEvent& WXUNUSED(event))
 {
     const int selection = WxLBConf->GetSelection();
     if (selection == wxNOT_FOUND || selection >= static_cast<int>(kConfigBytes))
@@ -262,18 +261,18 @@ void LumtrakFrm::WxLBConfSelected(wxCommandEvent& WXUNUSED(event))
     const unsigned index = static_cast<unsigned>(selection);
     WxStaticConf->SetLabel(ConfigName(index));
     // No text-change event: the box keeps the colour it had.
-    WxEditConf->ChangeValue(wxString::Format(texts::kConfigValueFormat, m_config[index]));
+    WxEditConf->ChangeValue(wxString::Format(commontexts::kConfigValueFormat, m_config[index]));
     WxCheck1->SetValue(m_configWrite[index] != 0);
 }
 
-void LumtrakFrm::WxEditConfUpdated(wxCommandEvent& WXUNUSED(event))
+void ProgrammerFrame::WxEditConfUpdated(wxCommandEvent& WXUNUSED(event))
 {
     const bool valid = IsConfigValueTextValid(WxEditConf->GetValue());
     WxEditConf->SetBackgroundColour(valid ? wxNullColour : kInvalidValueColour);
     WxEditConf->Refresh();
 }
 
-void LumtrakFrm::WxBtnConfChangeClick(wxCommandEvent& WXUNUSED(event))
+void ProgrammerFrame::WxBtnConfChangeClick(wxCommandEvent& WXUNUSED(event))
 {
     unsigned long value = 0;
     const int selection = WxLBConf->GetSelection();

@@ -1,6 +1,5 @@
-#include "LumtrakApp.h"
+#include "ProgrammerApp.h"
 
-#include "LumtrakFrm.h"
 #include "Services.h"
 
 #include <wx/bitmap.h>
@@ -11,31 +10,31 @@ namespace {
 const char kSplashPicture[] = "./Data/emulator.dll";  // a PNG picture despite its name
 constexpr int kSplashTimeoutMs = 3000;
 constexpr unsigned long kStartupPauseMs = 2999;
-constexpr wxWindowID kMainWindowId = 1;
 }  // namespace
 
-bool LumtrakFrmApp::OnInit()
+const char ProgrammerAppBase::kMainWindowTitle[] = "PIC Programmer";
+
+void ProgrammerAppBase::ShowSplashAndPause()
 {
     wxInitAllImageHandlers();
 
     wxBitmap splash;
     if (splash.LoadFile(kSplashPicture, wxBITMAP_TYPE_PNG)) {
         // The splash closes and destroys itself after its time-out.
-        new wxSplashScreen(splash, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, kSplashTimeoutMs,
-                           nullptr, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+        new wxSplashScreen(splash, wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, kSplashTimeoutMs, nullptr,
+                           wxID_ANY, wxDefaultPosition, wxDefaultSize,
                            wxSIMPLE_BORDER | wxFRAME_NO_TASKBAR | wxSTAY_ON_TOP);
     }
 
     Yield();
     services::SleepMilliseconds(kStartupPauseMs);
+}
 
-    LumtrakFrm* frame = new LumtrakFrm(nullptr, kMainWindowId, wxT("PIC Programmer"), wxDefaultPosition,
-                                       wxDefaultSize,
-                                       wxCAPTION | wxSYSTEM_MENU | wxRESIZE_BORDER | wxMINIMIZE_BOX |
-                                           wxMAXIMIZE_BOX | wxCLOSE_BOX);
+bool ProgrammerAppBase::ShowMainWindow(wxFrame* frame)
+{
     SetTopWindow(frame);
     frame->Show();
     return true;
 }
 
-int LumtrakFrmApp::OnExit() { return 0; }
+int ProgrammerAppBase::OnExit() { return 0; }
