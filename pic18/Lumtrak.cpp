@@ -1,6 +1,6 @@
-#include "Lumtrak.h"
+#include "pic18/Lumtrak.h"
 
-#include "Texts.h"
+#include "pic18/Texts.h"
 #include "TolvanUsb.h"
 #include "UsbLink.h"
 

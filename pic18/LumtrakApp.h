@@ -2,7 +2,7 @@
 // PIC18F main window.
 #pragma once
 
-#include "LumtrakFrm.h"
+#include "pic18/LumtrakFrm.h"
 #include "ProgrammerApp.h"
 
 using LumtrakFrmApp = ProgrammerApp<LumtrakFrm>;

@@ -1,9 +1,9 @@
 // The PIC18F main window's construction and its chip list and link as the
 // shared window sees them.
-#include "LumtrakFrm.h"
+#include "pic18/LumtrakFrm.h"
 
 #include "InstalledDigests.h"
-#include "Texts.h"
+#include "pic18/Texts.h"
 
 namespace {
 

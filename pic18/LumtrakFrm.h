@@ -4,10 +4,10 @@
 // PIC18F form's tables, its device commands and its HEX files.
 #pragma once
 
-#include "Lumtrak.h"
-#include "Pic18Memory.h"
+#include "pic18/Lumtrak.h"
+#include "pic18/Pic18Memory.h"
 #include "ProgrammerFrame.h"
-#include "cpic18fchip.h"
+#include "pic18/cpic18fchip.h"
 
 class LumtrakFrm : public ProgrammerFrame
 {

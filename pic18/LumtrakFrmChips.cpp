@@ -1,5 +1,5 @@
 // Reading the PIC18F chip list from Data/chips.xml and building the Chip menu.
-#include "LumtrakFrm.h"
+#include "pic18/LumtrakFrm.h"
 
 #include "ChipListReader.h"
 

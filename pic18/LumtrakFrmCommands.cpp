@@ -1,10 +1,10 @@
 // The PIC18F window's device commands (each runs one task in the modal
 // progress dialog) and Chip Info.
-#include "LumtrakFrm.h"
+#include "pic18/LumtrakFrm.h"
 
-#include "ProgressDlg.h"
+#include "pic18/ProgressDlg.h"
 #include "Services.h"
-#include "Texts.h"
+#include "pic18/Texts.h"
 
 namespace {
 

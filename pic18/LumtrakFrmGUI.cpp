@@ -1,9 +1,9 @@
 // The PIC18F main window's form, built from the shared builders with its
 // own tool and menu tables, and its static event table.
-#include "LumtrakFrm.h"
+#include "pic18/LumtrakFrm.h"
 
 #include "Maker.h"
-#include "Texts.h"
+#include "pic18/Texts.h"
 
 #include <wx/grid.h>
 #include <wx/listbox.h>

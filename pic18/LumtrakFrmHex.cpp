@@ -1,13 +1,13 @@
 // File > Open and File > Save: the dialogs and messages around the HEX
 // address map of Pic18HexImage.
-#include "LumtrakFrm.h"
+#include "pic18/LumtrakFrm.h"
 
 #include "HexReportDlg.h"
 #include "HexWriter.h"
-#include "Pic18HexImage.h"
+#include "pic18/Pic18HexImage.h"
 #include "SaveOptionDlg.h"
 #include "Services.h"
-#include "Texts.h"
+#include "pic18/Texts.h"
 
 #include <wx/filedlg.h>
 #include <wx/log.h>

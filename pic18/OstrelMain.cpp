@@ -1,4 +1,4 @@
 // Entry point of Ostrel, the PIC18F programmer.
-#include "LumtrakApp.h"
+#include "pic18/LumtrakApp.h"
 
 wxIMPLEMENT_APP(LumtrakFrmApp);

@@ -1,4 +1,4 @@
-#include "Pic18HexImage.h"
+#include "pic18/Pic18HexImage.h"
 
 #include "HexWriter.h"
 #include "hexrecord.h"

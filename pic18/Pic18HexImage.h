@@ -5,7 +5,7 @@
 #pragma once
 
 #include "HexFileReader.h"
-#include "Pic18Memory.h"
+#include "pic18/Pic18Memory.h"
 
 #include <wx/string.h>
 

@@ -1,12 +1,12 @@
 // The progress dialog's shell: controls, log rows, clock, Abort and Close.
 // The task itself runs in WxTimer1Timer (ProgressTask.cpp).
-#include "ProgressDlg.h"
+#include "pic18/ProgressDlg.h"
 
 #include "DialogFont.h"
 #include "Maker.h"
 #include "Resources.h"
 #include "Services.h"
-#include "Texts.h"
+#include "pic18/Texts.h"
 
 #include <wx/button.h>
 #include <wx/datetime.h>

@@ -2,14 +2,14 @@
 // work timer's first tick. The steps read top to bottom in the order they
 // run. Before the target is powered a failure goes straight to the end;
 // once it is powered every failure goes through power-off.
-#include "ProgressDlg.h"
+#include "pic18/ProgressDlg.h"
 
-#include "Lumtrak.h"
-#include "Pic18Memory.h"
+#include "pic18/Lumtrak.h"
+#include "pic18/Pic18Memory.h"
 #include "Services.h"
-#include "Texts.h"
+#include "pic18/Texts.h"
 #include "TolvanUsb.h"
-#include "cpic18fchip.h"
+#include "pic18/cpic18fchip.h"
 
 #include <wx/app.h>
 #include <wx/button.h>

@@ -1,4 +1,4 @@
-#include "cpic18fchip.h"
+#include "pic18/cpic18fchip.h"
 
 #include <wx/arrimpl.cpp>
 

@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "LumtrakFrm.h"
+#include "pic18/LumtrakFrm.h"
 #include "Services.h"
 
 namespace {

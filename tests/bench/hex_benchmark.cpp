@@ -2,8 +2,8 @@
 // EEPROM and the configuration bytes of a PIC18F8722), through the code
 // File > Open and File > Save run, next to srec_cat reading and writing the
 // same file. Run by hand; not a test.
-#include "LumtrakFrm.h"
-#include "Pic18HexImage.h"
+#include "pic18/LumtrakFrm.h"
+#include "pic18/Pic18HexImage.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>

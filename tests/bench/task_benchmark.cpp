@@ -5,11 +5,11 @@
 // the wall time against the floor: transfers x latency + the fixed waits.
 //
 // Run under Xvfb:  xvfb-run -a build-x/tests/task_benchmark [latency-ms]
-#include "Lumtrak.h"
-#include "ProgressDlg.h"
+#include "pic18/Lumtrak.h"
+#include "pic18/ProgressDlg.h"
 #include "Services.h"
 #include "TolvanSim.h"
-#include "cpic18fchip.h"
+#include "pic18/cpic18fchip.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>

@@ -5,9 +5,9 @@
 #include <wx/menu.h>
 
 #include "ChipListTestSupport.h"
-#include "LumtrakFrm.h"
+#include "pic18/LumtrakFrm.h"
 #include "TestSupport.h"
-#include "Texts.h"
+#include "pic18/Texts.h"
 
 using namespace chiplisttest;
 

@@ -12,10 +12,10 @@
 #include <wx/xml/xml.h>
 
 #include "ChipListTestSupport.h"
-#include "LumtrakFrm.h"
+#include "pic18/LumtrakFrm.h"
 #include "MainWindowFixture.h"
 #include "TestSupport.h"
-#include "Texts.h"
+#include "pic18/Texts.h"
 #include "wxImageCtrl.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <fstream>
 #include <string>
 
-#include "LumtrakFrm.h"
+#include "pic18/LumtrakFrm.h"
 #include "TestSupport.h"
-#include "Texts.h"
+#include "pic18/Texts.h"
 
 namespace chiplisttest {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "ChipListTestSupport.h"
-#include "LumtrakFrm.h"
-#include "ProgressDlg.h"
+#include "pic18/LumtrakFrm.h"
+#include "pic18/ProgressDlg.h"
 #include "TestSupport.h"
 #include "TolvanSim.h"
 

@@ -4,7 +4,7 @@
 #include "DialogTestSupport.h"
 
 #include "HexReportDlg.h"
-#include "Pic18HexImage.h"
+#include "pic18/Pic18HexImage.h"
 #include "SaveOptionDlg.h"
 
 #include <wx/grid.h>

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "HexWriter.h"
-#include "LumtrakFrm.h"
-#include "Pic18HexImage.h"
+#include "pic18/LumtrakFrm.h"
+#include "pic18/Pic18HexImage.h"
 #include "TestSupport.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 // and the files Ostrel saves are accepted by both and hold the same bytes.
 #include <gtest/gtest.h>
 
-#include "LumtrakFrm.h"
+#include "pic18/LumtrakFrm.h"
 #include "HexToolsSupport.h"
-#include "Pic18HexImage.h"
+#include "pic18/Pic18HexImage.h"
 #include "TestSupport.h"
 
 #include <wx/utils.h>

@@ -1,6 +1,6 @@
 // CLumtrak against the simulated programmer: what goes on the wire, what
 // each operation returns and which boxes it shows.
-#include "Lumtrak.h"
+#include "pic18/Lumtrak.h"
 #include "TestSupport.h"
 #include "TolvanSim.h"
 #include "TolvanUsb.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "ChipListTestSupport.h"
-#include "LumtrakFrm.h"
+#include "pic18/LumtrakFrm.h"
 #include "TestSupport.h"
 #include "TolvanSim.h"
 

@@ -16,9 +16,9 @@
 #include <wx/textctrl.h>
 
 #include "ChipListTestSupport.h"
-#include "LumtrakFrm.h"
+#include "pic18/LumtrakFrm.h"
 #include "TestSupport.h"
-#include "Texts.h"
+#include "pic18/Texts.h"
 #include "wxImageCtrl.h"
 
 using namespace chiplisttest;

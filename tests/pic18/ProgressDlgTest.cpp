@@ -1,9 +1,9 @@
 // The progress dialog's shell: its first state, the clock, the percentage,
 // the log rows, Abort and Close.
-#include "Lumtrak.h"
-#include "ProgressDlg.h"
+#include "pic18/Lumtrak.h"
+#include "pic18/ProgressDlg.h"
 #include "TestSupport.h"
-#include "cpic18fchip.h"
+#include "pic18/cpic18fchip.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>

@@ -4,7 +4,7 @@
 
 #include <wx/splash.h>
 
-#include "LumtrakApp.h"
+#include "pic18/LumtrakApp.h"
 
 namespace {
 

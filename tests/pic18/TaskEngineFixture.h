@@ -4,11 +4,11 @@
 // in, then the work timer's handler called directly (no modal loop).
 #pragma once
 
-#include "Lumtrak.h"
-#include "ProgressDlg.h"
+#include "pic18/Lumtrak.h"
+#include "pic18/ProgressDlg.h"
 #include "TestSupport.h"
 #include "TolvanSim.h"
-#include "cpic18fchip.h"
+#include "pic18/cpic18fchip.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
