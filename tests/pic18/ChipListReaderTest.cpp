@@ -4,12 +4,12 @@
 
 #include <wx/menu.h>
 
-#include "ChipListTestSupport.h"
+#include "WindowFixture.h"
 #include "pic18/LumtrakFrm.h"
 #include "TestSupport.h"
 #include "pic18/Texts.h"
 
-using namespace chiplisttest;
+using namespace windowtest;
 
 namespace {
 
@@ -43,7 +43,7 @@ protected:
     }
     bool ReadFile(const std::string& content) { return ReadFile(content.c_str()); }
 
-    wxMenu* ChipMenu() { return chiplisttest::ChipMenu(m_frame); }
+    wxMenu* ChipMenu() { return windowtest::ChipMenu(m_frame); }
 
     const CPIC18FChip& ChipAt(size_t i) { return m_frame->m_chips[i]; }
     wxString NameAt(size_t i)

@@ -11,7 +11,7 @@
 #include <wx/panel.h>
 #include <wx/xml/xml.h>
 
-#include "ChipListTestSupport.h"
+#include "WindowFixture.h"
 #include "pic18/LumtrakFrm.h"
 #include "MainWindowFixture.h"
 #include "TestSupport.h"
@@ -49,11 +49,11 @@ class ChipListStartupTest : public mainwindowtest::MainWindowFixture
 protected:
     ChipListStartupTest() : MainWindowFixture(ShippedChipList()), m_names(ShippedChipNames()) {}
 
-    wxMenu* ChipMenu() { return chiplisttest::ChipMenu(m_frame); }
+    wxMenu* ChipMenu() { return windowtest::ChipMenu(m_frame); }
 
     void SelectChip(size_t index)
     {
-        chiplisttest::SendCommand(m_frame, LumtrakFrm::ID_CHIP_FIRST + static_cast<int>(index));
+        windowtest::SendCommand(m_frame, LumtrakFrm::ID_CHIP_FIRST + static_cast<int>(index));
     }
 
     // The views match the chip: status, grid sizes, EEPROM page, picture.

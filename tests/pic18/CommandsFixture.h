@@ -1,24 +1,16 @@
-// The main window with a simulated programmer, driven as the user drives it:
-// menu commands sent to the window, message boxes answered by script, and the
-// modal progress dialog run to its end with Close pressed once the task has
-// ended. What each run saw of the dialog is recorded for the test.
+// Ostrel's main window with a simulated programmer, driven as the user
+// drives it: menu commands sent to the window, message boxes answered by
+// script, and the modal progress dialog run to its end with Close pressed
+// once the task has ended. What each run saw of the dialog is recorded.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <wx/app.h>
-#include <wx/button.h>
-#include <wx/listctrl.h>
-#include <wx/timer.h>
-
 #include <string>
-#include <vector>
 
-#include "ChipListTestSupport.h"
+#include "WindowFixture.h"
 #include "pic18/LumtrakFrm.h"
 #include "pic18/ProgressDlg.h"
-#include "TestSupport.h"
-#include "TolvanSim.h"
 
 namespace commandstest {
 
@@ -43,43 +35,25 @@ enum ChipIndex { k4550, k2410, k8722, kWideId, kSmallId };
 inline const char* const kSimChips[] = {"PIC18F4550", "PIC18F2410", "PIC18F8722"};
 
 // What one device command showed of its progress dialog.
-struct DialogRun
+struct DialogRun : windowtest::DialogRun
 {
-    bool shown = false;
-    bool ended = false;
     int task = 0;
     int mode = -1;
     bool flashLent = false;
     bool eepromLent = false;
     bool configLent = false;
-    bool pollRunningDuring = true;
-    std::vector<std::string> rows;  // log texts
 };
 
-class CommandsFixture : public ::testing::Test
+class CommandsFixture : public windowtest::WindowFixture<LumtrakFrm, ProgressDlg>
 {
 protected:
-    explicit CommandsFixture(const std::string& chipsXml = kChips) : m_tree(&chipsXml)
-    {
-        Sim().Reset();
-    }
-
-    ~CommandsFixture() override
-    {
-        if (m_frame) {
-            m_frame->Destroy();
-            wxTheApp->ProcessIdle();
-        }
-        Sim().Reset();
-    }
-
-    static tolvansim::Simulator& Sim() { return tolvansim::Simulator::Instance(); }
+    explicit CommandsFixture(const std::string& chipsXml = kChips) : WindowFixture(chipsXml) {}
 
     // The window with the chip of the given index selected and, for the
     // chips the simulator knows, that chip in the socket and the link open.
     LumtrakFrm* Create(int chip = k4550)
     {
-        m_frame = new LumtrakFrm(nullptr);
+        CreateWindow();
         Command(LumtrakFrm::ID_CHIP_FIRST + chip);
         if (chip < static_cast<int>(sizeof kSimChips / sizeof kSimChips[0])) {
             tolvansim::ChipSpec spec;
@@ -94,67 +68,19 @@ protected:
 
     tolvansim::Pic18Target& Chip() { return *Sim().Pic18(); }
 
-    void Command(int id) { chiplisttest::SendCommand(m_frame, id); }
-
-    // Sends a command that may open the progress dialog; runs the dialog's
-    // modal loop until the task has ended and then presses Close.
+    // Runs a device command to its end, noting what the window handed the dialog.
     DialogRun RunCommand(int id)
     {
         DialogRun run;
-        wxTimer watcher;
-        const wxLongLong start = wxGetLocalTimeMillis();
-        watcher.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            ProgressDlg* dialog = OpenProgressDialog();
-            if (!dialog)
-                return;
-            if (!run.shown) {
-                run.shown = true;
-                run.task = dialog->m_task;
-                run.mode = dialog->m_mode;
-                run.flashLent = dialog->m_flash == m_frame->m_flash;
-                run.eepromLent = dialog->m_eeprom == m_frame->m_eeprom;
-                run.configLent = dialog->m_config == m_frame->m_config &&
-                                 dialog->m_configWrite == m_frame->m_configWrite;
-                run.pollRunningDuring = m_frame->WxTimer1->IsRunning();
-            }
-            if (dialog->TaskEnded() && dialog->WxButtonClose->IsEnabled()) {
-                run.ended = true;
-                for (long i = 0; i < dialog->WxListCtrl1->GetItemCount(); ++i)
-                    run.rows.push_back(dialog->WxListCtrl1->GetItemText(i, 2).ToStdString());
-                watcher.Stop();
-                wxCommandEvent click(wxEVT_BUTTON, ProgressDlg::ID_WXBUTTONCLOSE);
-                click.SetEventObject(dialog->WxButtonClose);
-                dialog->WxButtonClose->GetEventHandler()->ProcessEvent(click);
-            } else if (wxGetLocalTimeMillis() - start > kTaskTimeoutMs) {
-                watcher.Stop();
-                dialog->EndModal(wxID_CANCEL);
-            }
+        static_cast<windowtest::DialogRun&>(run) = WindowFixture::RunCommand(id, [&](ProgressDlg& dialog) {
+            run.task = dialog.m_task;
+            run.mode = dialog.m_mode;
+            run.flashLent = dialog.m_flash == m_frame->m_flash;
+            run.eepromLent = dialog.m_eeprom == m_frame->m_eeprom;
+            run.configLent = dialog.m_config == m_frame->m_config && dialog.m_configWrite == m_frame->m_configWrite;
         });
-        watcher.Start(kWatchIntervalMs);
-        Command(id);
-        watcher.Stop();
-        EXPECT_TRUE(!run.shown || run.ended) << "the task did not end within the time-out";
         return run;
     }
-
-    static ProgressDlg* OpenProgressDialog()
-    {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (ProgressDlg* dialog = dynamic_cast<ProgressDlg*>(window))
-                if (dialog->IsModal())
-                    return dialog;
-        return nullptr;
-    }
-
-    static constexpr int kWatchIntervalMs = 20;
-    static constexpr long kTaskTimeoutMs = 30000;
-
-    chiplisttest::ScopedHome m_home;
-    chiplisttest::ScopedWorkingTree m_tree;
-    MessageBoxScript m_boxes;
-    VirtualClock m_clock;
-    BrowserCapture m_browser;
-    LumtrakFrm* m_frame = nullptr;
 };
 
 }  // namespace commandstest

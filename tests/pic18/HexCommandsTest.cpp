@@ -80,7 +80,7 @@ protected:
     fs::path WriteHex(const std::string& name, const std::string& content)
     {
         const fs::path path = NewFolder() / name;
-        chiplisttest::WriteFile(path, content);
+        windowtest::WriteFile(path, content);
         return path;
     }
 

@@ -165,7 +165,7 @@ TEST_F(MainWindowControlsTest, ProgrammingModeIsASubmenuOfTwoRadioItemsWithOneCh
     bar->UpdateMenus();
     EXPECT_FALSE(icsp->IsChecked());
     EXPECT_TRUE(zif->IsChecked());
-    chiplisttest::SendCommand(m_frame, LumtrakFrm::ID_MODE_ICSP);
+    windowtest::SendCommand(m_frame, LumtrakFrm::ID_MODE_ICSP);
     bar->UpdateMenus();
     EXPECT_TRUE(icsp->IsChecked());
     EXPECT_FALSE(zif->IsChecked());

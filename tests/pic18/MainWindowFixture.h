@@ -1,19 +1,16 @@
-// A main window built in a private copy of the working tree, with a chip
-// list of three chips (the third without EEPROM), a HOME of its own (so the
-// registry starts empty), a reset simulator and scripted message boxes.
+// Ostrel's main window in the shared window fixture, with a chip list of
+// three chips (the third without EEPROM) and its registry file at hand.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <wx/app.h>
-#include <wx/dir.h>
 #include <wx/textfile.h>
 
 #include <string>
+#include <vector>
 
-#include "ChipListTestSupport.h"
+#include "WindowFixture.h"
 #include "pic18/LumtrakFrm.h"
-#include "TestSupport.h"
-#include "TolvanSim.h"
+#include "pic18/ProgressDlg.h"
+#include "pic18/Texts.h"
 
 namespace mainwindowtest {
 
@@ -31,17 +28,11 @@ inline const std::string kThreeChips =
     "<PLACEMENT>./Images/Placements/DIP28.bmp</PLACEMENT></CHIP>\n"
     "</CHIPLIST>\n";
 
-// The per-user registry file that wxFileConfig keeps in HOME.
-inline wxString RegistryFile()
-{
-    wxString home;
-    wxGetEnv("HOME", &home);
-    return home + "/.Corvane Tolvan PIC18";
-}
+inline wxString RegistryFile() { return windowtest::RegistryFile(texts::kRegistryApplication); }
 
 inline void WriteRegistry(const std::string& content)
 {
-    chiplisttest::WriteFile(std::string(RegistryFile().utf8_str()), content);
+    windowtest::WriteFile(std::string(RegistryFile().utf8_str()), content);
 }
 
 // The registry file's lines, without blank ones; empty when there is none.
@@ -57,61 +48,12 @@ inline std::vector<wxString> RegistryLines()
     return lines;
 }
 
-class MainWindowFixture : public ::testing::Test
+class MainWindowFixture : public windowtest::WindowFixture<LumtrakFrm, ProgressDlg>
 {
 protected:
-    explicit MainWindowFixture(const std::string& chipsXml = kThreeChips) : m_tree(&chipsXml)
-    {
-        tolvansim::Simulator::Instance().Reset();
-    }
-    ~MainWindowFixture() override
-    {
-        if (m_frame)
-            DestroyNow();
-    }
+    explicit MainWindowFixture(const std::string& chipsXml = kThreeChips) : WindowFixture(chipsXml) {}
 
-    // The window as the program builds it; its poll timer is stopped so that
-    // each test drives the ticks itself.
-    LumtrakFrm* Create()
-    {
-        m_frame = new LumtrakFrm(nullptr);
-        m_frame->WxTimer1->Stop();
-        return m_frame;
-    }
-
-    // Closes the window as its close box does and lets the framework delete it.
-    void CloseNow()
-    {
-        m_frame->Close(false);
-        FinishDestruction();
-    }
-
-    void DestroyNow()
-    {
-        m_frame->Destroy();
-        FinishDestruction();
-    }
-
-    void FinishDestruction()
-    {
-        ASSERT_TRUE(wxTheApp->IsScheduledForDestruction(m_frame));
-        wxTheApp->ProcessIdle();
-        ASSERT_FALSE(wxTheApp->IsScheduledForDestruction(m_frame));
-        m_frame = nullptr;
-    }
-
-    void Tick()
-    {
-        wxTimerEvent tick(*m_frame->WxTimer1);
-        m_frame->ProcessWindowEvent(tick);
-    }
-
-    wxString StatusField(int field) const { return m_frame->WxStatusBar1->GetStatusText(field); }
-
-    chiplisttest::ScopedHome m_home;
-    chiplisttest::ScopedWorkingTree m_tree;
-    MessageBoxScript m_boxes;
-    LumtrakFrm* m_frame = nullptr;
+    LumtrakFrm* Create() { return CreateWindow(); }
 };
 
 }  // namespace mainwindowtest

@@ -35,7 +35,7 @@ protected:
         return update.GetEnabled();
     }
 
-    void Choose(int id) { chiplisttest::SendCommand(m_frame, id); }
+    void Choose(int id) { windowtest::SendCommand(m_frame, id); }
 };
 
 // --- Registry ---
@@ -292,7 +292,7 @@ TEST_F(MainWindowWithoutChipsTest, AnEmptyChipListLeavesTheChipCommandsHarmless)
     EXPECT_EQ(nullptr, m_frame->SelectedChip());
     EXPECT_EQ("Chip:", StatusField(1));
     EXPECT_EQ("Mode: ICSP", StatusField(2));
-    EXPECT_EQ(0u, chiplisttest::ChipMenu(m_frame)->GetMenuItemCount());
+    EXPECT_EQ(0u, windowtest::ChipMenu(m_frame)->GetMenuItemCount());
 
     // The grids are set up all the same: no flash rows to edit, labelled
     // columns, and the EEPROM page disabled as for a chip without EEPROM.
@@ -310,7 +310,7 @@ TEST_F(MainWindowWithoutChipsTest, AnEmptyChipListLeavesTheChipCommandsHarmless)
     tolvansim::Simulator::Instance().AddProgrammer();
     for (int id : {int(LumtrakFrm::ID_TOOL_CHIPINFO), int(LumtrakFrm::ID_READ_ALL), int(LumtrakFrm::ID_WRITE_ALL),
                    int(LumtrakFrm::ID_ERASE_CHIPERASE)})
-        chiplisttest::SendCommand(m_frame, id);
+        windowtest::SendCommand(m_frame, id);
     EXPECT_TRUE(m_boxes.Shown().empty());
     EXPECT_TRUE(tolvansim::Simulator::Instance().Log().empty());
 }

@@ -15,13 +15,13 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
-#include "ChipListTestSupport.h"
+#include "WindowFixture.h"
 #include "pic18/LumtrakFrm.h"
 #include "TestSupport.h"
 #include "pic18/Texts.h"
 #include "wxImageCtrl.h"
 
-using namespace chiplisttest;
+using namespace windowtest;
 
 namespace {
 

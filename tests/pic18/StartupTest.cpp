@@ -44,7 +44,6 @@ protected:
         return nullptr;
     }
 
-    VirtualClock m_clock;
     LogCapture m_log;  // the framework's own report of a picture that does not load
 };
 

@@ -1,0 +1,250 @@
+// The main-window fixture of both programs' tests, templated over the
+// program's window and progress dialog: the window built in a private copy
+// of the working tree (with a chips.xml of the test's own), a HOME of its own
+// (so the registry starts empty), a reset simulator, scripted message boxes,
+// a virtual clock and captured browser calls. The poll timer is stopped, so
+// tests drive its ticks; device commands run their progress dialog's task at
+// once by firing its work timer rather than waiting for it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/filefn.h>
+#include <wx/frame.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CommonTexts.h"
+#include "TestSupport.h"
+#include "TolvanSim.h"
+
+namespace windowtest {
+
+namespace fs = std::filesystem;
+
+inline void WriteFile(const fs::path& path, const std::string& content)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+// Points HOME at a fresh folder for its lifetime.
+class ScopedHome
+{
+public:
+    ScopedHome() : m_dir("tolvan-home-")
+    {
+        m_hadHome = wxGetEnv("HOME", &m_previous);
+        wxSetEnv("HOME", m_dir.Path().string());
+    }
+    ~ScopedHome()
+    {
+        if (m_hadHome)
+            wxSetEnv("HOME", m_previous);
+        else
+            wxUnsetEnv("HOME");
+    }
+    ScopedHome(const ScopedHome&) = delete;
+    ScopedHome& operator=(const ScopedHome&) = delete;
+
+private:
+    ScopedTempDir m_dir;
+    wxString m_previous;
+    bool m_hadHome = false;
+};
+
+// Runs the test inside a copy of the built working tree (the current folder
+// when the test starts), its chips.xml replaced when one is given.
+class ScopedWorkingTree
+{
+public:
+    explicit ScopedWorkingTree(const std::string* chipsXml = nullptr)
+        : m_previous(wxGetCwd()), m_dir("tolvan-tree-")
+    {
+        // The installed files only: the program binary built into the tree is not needed.
+        const fs::path source(m_previous.ToStdString());
+        for (const char* entry : {"Data", "Help", "Images", "Hardware", "TolvanPIC.jpg"})
+            if (fs::exists(source / entry))
+                fs::copy(source / entry, Dir() / entry, fs::copy_options::recursive);
+        if (chipsXml)
+            WriteFile(Dir() / "Data" / "chips.xml", *chipsXml);
+        wxSetWorkingDirectory(Dir().string());
+    }
+    // The folder is removed after the working directory has left it.
+    ~ScopedWorkingTree() { wxSetWorkingDirectory(m_previous); }
+    ScopedWorkingTree(const ScopedWorkingTree&) = delete;
+    ScopedWorkingTree& operator=(const ScopedWorkingTree&) = delete;
+
+    const fs::path& Dir() const { return m_dir.Path(); }
+
+private:
+    wxString m_previous;
+    ScopedTempDir m_dir;
+};
+
+// The per-user registry file that wxFileConfig keeps in HOME for a program.
+inline wxString RegistryFile(const wxString& application)
+{
+    wxString home;
+    wxGetEnv("HOME", &home);
+    return home + "/." + application;
+}
+
+// Sends a menu or tool command to the window, as choosing it does.
+inline void SendCommand(wxWindow* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
+}
+
+inline wxMenu* ChipMenu(wxFrame* frame)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    return bar->GetMenu(bar->FindMenu(commontexts::kMenuChip));
+}
+
+// Destroys a main window as closing it would, and lets the framework delete it.
+inline void DestroyFrame(wxWindow* frame)
+{
+    frame->Destroy();
+    ProcessPendingEvents();
+}
+
+// What one device command showed of its progress dialog.
+struct DialogRun
+{
+    bool shown = false;
+    bool ended = false;
+    bool pollRunningDuring = true;
+    std::vector<std::string> rows;  // log texts
+};
+
+template <class Frame, class Dialog>
+class WindowFixture : public ::testing::Test
+{
+protected:
+    explicit WindowFixture(const std::string& chipsXml) : m_tree(&chipsXml) { Sim().Reset(); }
+
+    ~WindowFixture() override
+    {
+        if (m_frame)
+            DestroyNow();
+        Sim().Reset();
+    }
+
+    static tolvansim::Simulator& Sim() { return tolvansim::Simulator::Instance(); }
+
+    // The window as the program builds it, its poll timer stopped.
+    Frame* CreateWindow()
+    {
+        m_frame = new Frame(nullptr);
+        m_frame->WxTimer1->Stop();
+        return m_frame;
+    }
+
+    // Closes the window as its close box does and lets the framework delete it.
+    void CloseNow()
+    {
+        m_frame->Close(false);
+        FinishDestruction();
+    }
+
+    void DestroyNow()
+    {
+        m_frame->Destroy();
+        FinishDestruction();
+    }
+
+    void FinishDestruction()
+    {
+        ASSERT_TRUE(wxTheApp->IsScheduledForDestruction(m_frame));
+        wxTheApp->ProcessIdle();
+        ASSERT_FALSE(wxTheApp->IsScheduledForDestruction(m_frame));
+        m_frame = nullptr;
+    }
+
+    // One tick of the poll timer.
+    void Tick()
+    {
+        wxTimerEvent tick(*m_frame->WxTimer1);
+        m_frame->ProcessWindowEvent(tick);
+    }
+
+    wxString StatusField(int field) const { return m_frame->WxStatusBar1->GetStatusText(field); }
+
+    void Command(int id) { SendCommand(m_frame, id); }
+
+    // Sends a command that may open the progress dialog; runs its task at once
+    // (the work timer's tick fired directly), lets inspect look at the dialog
+    // when it first shows, and presses Close once the task has ended.
+    DialogRun RunCommand(int id, const std::function<void(Dialog&)>& inspect = {})
+    {
+        DialogRun run;
+        wxTimer watcher;
+        const wxLongLong start = wxGetLocalTimeMillis();
+        watcher.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            Dialog* dialog = OpenProgressDialog();
+            if (!dialog)
+                return;
+            if (!run.shown) {
+                run.shown = true;
+                run.pollRunningDuring = m_frame->WxTimer1->IsRunning();
+                if (inspect)
+                    inspect(*dialog);
+                // The task runs in the work timer's first tick.
+                wxTimerEvent tick(*dialog->WxTimer1);
+                dialog->GetEventHandler()->ProcessEvent(tick);
+            }
+            if (dialog->TaskEnded() && dialog->WxButtonClose->IsEnabled()) {
+                run.ended = true;
+                for (long i = 0; i < dialog->WxListCtrl1->GetItemCount(); ++i)
+                    run.rows.push_back(dialog->WxListCtrl1->GetItemText(i, 2).ToStdString());
+                watcher.Stop();
+                wxCommandEvent click(wxEVT_BUTTON, Dialog::ID_WXBUTTONCLOSE);
+                click.SetEventObject(dialog->WxButtonClose);
+                dialog->WxButtonClose->GetEventHandler()->ProcessEvent(click);
+            } else if (wxGetLocalTimeMillis() - start > kTaskTimeoutMs) {
+                watcher.Stop();
+                dialog->EndModal(wxID_CANCEL);
+            }
+        });
+        watcher.Start(kWatchIntervalMs);
+        Command(id);
+        watcher.Stop();
+        EXPECT_TRUE(!run.shown || run.ended) << "the task did not end within the time-out";
+        return run;
+    }
+
+    static Dialog* OpenProgressDialog()
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (Dialog* dialog = dynamic_cast<Dialog*>(window))
+                if (dialog->IsModal())
+                    return dialog;
+        return nullptr;
+    }
+
+    static constexpr int kWatchIntervalMs = 5;
+    static constexpr long kTaskTimeoutMs = 30000;
+
+    ScopedHome m_home;
+    ScopedWorkingTree m_tree;
+    MessageBoxScript m_boxes;
+    VirtualClock m_clock;
+    BrowserCapture m_browser;
+    Frame* m_frame = nullptr;
+};
+
+}  // namespace windowtest
