@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes data/ostrel/Data/chips.xml from the chip facts table.
+"""Writes data/ostrel/Data/chips.xml from the chip facts table. Its table
+reading, checks and writing serve make_pic16_chips_xml.py too.
 
 Run by developers only, when the chip selection changes:
     python3 data/tools/make_chips_xml.py [path/to/pic-devices.tsv]
