@@ -21,14 +21,22 @@ std::string WithoutComments(std::string text)
     }
 }
 
-// The text of the first <tag>...</tag> inside the element; false when absent.
+// The text of the first <tag>...</tag> or <tag attributes>...</tag> inside
+// the element (the PIC16 list gives FLASH and EEPROM an erasemode); false
+// when absent.
 bool ElementText(const std::string& element, const std::string& tag, std::string* text)
 {
-    const std::string open = "<" + tag + ">";
-    const std::size_t start = element.find(open);
+    const std::string open = "<" + tag;
+    std::size_t start = element.find(open);
+    while (start != std::string::npos && element.find_first_of("> \t\r\n", start + open.size()) !=
+                                             start + open.size())
+        start = element.find(open, start + 1);  // a longer name that begins with the tag
     if (start == std::string::npos)
         return false;
-    const std::size_t from = start + open.size();
+    const std::size_t close = element.find('>', start + open.size());
+    if (close == std::string::npos)
+        return false;
+    const std::size_t from = close + 1;
     const std::size_t end = element.find("</" + tag + ">", from);
     if (end == std::string::npos)
         return false;

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes data/ostrel/Data/chips.xml from the chip facts table.
+"""Writes data/ostrel/Data/chips.xml from the chip facts table. Its table
+reading, checks and writing serve make_pic16_chips_xml.py too.
 
 Run by developers only, when the chip selection changes:
     python3 data/tools/make_chips_xml.py [path/to/pic-devices.tsv]
@@ -22,6 +23,9 @@ MAX_EEPROM = 4096
 BLOCK = 64
 WRITE_BLOCKS = (8, 16, 32, 64)
 MAX_CHIPS = 101  # Chip menu ids 500 to 600
+# DEVID is the device id word without its five revision bits.
+REVISION_SHIFT = 5
+REVISION_BITS = (1 << REVISION_SHIFT) - 1
 
 VPP_SELECT = 2     # standard high-voltage programming
 PROGRAM_WORD_BITS = 16
@@ -98,21 +102,37 @@ def read_table(path):
     return chips
 
 
-def chip_record(row, placement):
-    name = row["name"]
-    device_id = int(row["device_id"], 16)
-    flash = int(row["flash_bytes"])
-    eeprom = int(row["eeprom_bytes"] or 0)
-    block = int(row["write_block_bytes"] or 0)
+def chip_facts(row):
+    """Device id word, flash and EEPROM bytes of a row of the table."""
+    return int(row["device_id"], 16), int(row["flash_bytes"]), int(row["eeprom_bytes"] or 0)
+
+
+def devid_text(device_id):
+    return "0x%03X" % (device_id >> REVISION_SHIFT)
+
+
+def record_problems(row, family, max_flash):
+    """What keeps a chip of the table out of a program's list: another family,
+    an id that needs its revision bits, sizes the programs cannot move in
+    whole blocks or hold in their images."""
+    device_id, flash, eeprom = chip_facts(row)
     problems = []
-    if row["family"] != "PIC18F":
-        problems.append("not a PIC18F")
-    if device_id & 0x1F:
+    if row["family"] != family:
+        problems.append("not a %s" % family)
+    if device_id & REVISION_BITS:
         problems.append("revision bits carry part of the id")
-    if flash % BLOCK or not 0 < flash <= MAX_FLASH:
+    if flash % BLOCK or not 0 < flash <= max_flash:
         problems.append("flash size %d" % flash)
     if eeprom % BLOCK or eeprom > MAX_EEPROM:
         problems.append("EEPROM size %d" % eeprom)
+    return problems
+
+
+def chip_record(row, placement):
+    name = row["name"]
+    device_id, flash, eeprom = chip_facts(row)
+    block = int(row["write_block_bytes"] or 0)
+    problems = record_problems(row, "PIC18F", MAX_FLASH)
     if block not in WRITE_BLOCKS:
         problems.append("write block %d" % block)
     if problems:
@@ -121,30 +141,44 @@ def chip_record(row, placement):
         "NAME": name,
         "FLASH": str(flash),
         "EEPROM": str(eeprom),
-        "DEVID": "0x%03X" % (device_id >> 5),
+        "DEVID": devid_text(device_id),
         "PWORDLEN": str(PROGRAM_WORD_BITS),
         "BUFFER": str(block),
         "VPP": str(VPP_SELECT),
-        "PLACEMENT": "./Images/Placements/%s.bmp" % placement,
+        "PLACEMENT": placement_path(placement),
     }
 
 
-def chip_order(name):
-    # PIC18F4550 first, then by the number after PIC18F, then by name.
+def placement_path(package):
+    return "./Images/Placements/%s.bmp" % package
+
+
+def chip_order(name, default_chip):
+    # The default chip first, then by the number after the family prefix
+    # (PIC18F, PIC16F), then by name.
     digits = "".join(ch for ch in name[len("PIC18F"):] if ch.isdigit())
-    return (name != DEFAULT_CHIP, int(digits[:4].ljust(4, "0")), name)
+    return (name != default_chip, int(digits[:4].ljust(4, "0")), name)
 
 
-def main():
-    table = read_table(sys.argv[1] if len(sys.argv) > 1 else DEFAULT_TABLE)
-    records = []
-    for placement, names in PLACEMENTS.items():
+def table_rows(table, placements):
+    """(row, package) for every chip that PLACEMENTS-style lists name."""
+    for package, names in placements.items():
         for name in names:
             if name not in table:
                 sys.exit("%s is not in the chip table" % name)
-            records.append(chip_record(table[name], placement))
-    records.sort(key=lambda r: chip_order(r["NAME"]))
+            yield table[name], package
 
+
+def element_line(element, value):
+    # A value is the element's text, or (text, {attribute: value}).
+    text, attributes = value if isinstance(value, tuple) else (value, {})
+    written = "".join(' %s="%s"' % item for item in attributes.items())
+    return "    <%s%s>%s</%s>\n" % (element, written, text, element)
+
+
+def write_chip_list(records, header, output, default_chip):
+    """Sorts the records, checks what the programs rely on and writes the file."""
+    records = sorted(records, key=lambda r: chip_order(r["NAME"], default_chip))
     ids = [r["DEVID"] for r in records]
     duplicates = sorted({i for i in ids if ids.count(i) > 1})
     if duplicates:
@@ -152,16 +186,22 @@ def main():
     if len(records) > MAX_CHIPS:
         sys.exit("%d chips: the Chip menu holds at most %d" % (len(records), MAX_CHIPS))
 
-    lines = [HEADER, "<CHIPLIST>\n"]
+    lines = [header, "<CHIPLIST>\n"]
     for record in records:
         lines.append("  <CHIP>\n")
-        for element, text in record.items():
-            lines.append("    <%s>%s</%s>\n" % (element, text, element))
+        for element, value in record.items():
+            lines.append(element_line(element, value))
         lines.append("  </CHIP>\n")
     lines.append("</CHIPLIST>\n")
-    with open(OUTPUT, "w", encoding="utf-8", newline="\n") as out:
+    with open(output, "w", encoding="utf-8", newline="\n") as out:
         out.write("".join(lines))
-    print("%d chips written to %s" % (len(records), OUTPUT))
+    print("%d chips written to %s" % (len(records), output))
+
+
+def main():
+    table = read_table(sys.argv[1] if len(sys.argv) > 1 else DEFAULT_TABLE)
+    records = [chip_record(row, package) for row, package in table_rows(table, PLACEMENTS)]
+    write_chip_list(records, HEADER, OUTPUT, DEFAULT_CHIP)
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@ Writes, under data/:
   shared/Hardware/TolvanPIC.jpg       the same bytes again
   shared/Images/Placements/ZIF_BLANK.bmp    the empty 40-pin ZIF socket
   ostrel/Images/Placements/<package>.bmp    where each PIC18F package sits
+  lumtrak/Images/Placements/<package>.bmp   where each PIC16 package sits
 
 Placement rule, the same in every picture: the chip sits top-aligned in the
 40-pin socket, its pin 1 in socket pin 1 at the lever end; chips without a DIP
@@ -277,19 +278,28 @@ def write_bmp(image, relative):
     image.convert("RGB").save(path, format="BMP")  # 24-bit, uncompressed
 
 
+# DIP package -> (pins, wide): 0.6 in wide, or 0.3 in.
+DIP_PACKAGES = {
+    "DIP18": (18, False),
+    "DIP28": (28, False),
+    "DIP40": (40, True),
+}
+
+
+def make_dip_placements(program, family_label):
+    """One picture per DIP package, the chip marked with its family."""
+    for name, (pins, wide) in DIP_PACKAGES.items():
+        caption = "%d-pin DIP: chip pin 1 in socket pin 1, at the lever end." % pins
+        picture = placement_picture(
+            caption, lambda c, s, pins=pins, wide=wide: draw_dip(c, s, pins, wide, family_label))
+        write_bmp(picture, "%s/Images/Placements/%s.bmp" % (program, name))
+
+
 def make_placements():
     write_bmp(placement_picture("Empty 40-pin ZIF socket. Pin 1 is at the lever end."),
               "shared/Images/Placements/ZIF_BLANK.bmp")
-    dips = {
-        "DIP18": (18, False),
-        "DIP28": (28, False),
-        "DIP40": (40, True),
-    }
-    for name, (pins, wide) in dips.items():
-        caption = "%d-pin DIP: chip pin 1 in socket pin 1, at the lever end." % pins
-        picture = placement_picture(
-            caption, lambda c, s, pins=pins, wide=wide: draw_dip(c, s, pins, wide, "PIC18F"))
-        write_bmp(picture, "ostrel/Images/Placements/%s.bmp" % name)
+    make_dip_placements("ostrel", "PIC18F")
+    make_dip_placements("lumtrak", "PIC16F")
     for pins in (64, 80):
         caption = "%d-pin TQFP: use the adapter, its pin 1 at the lever end, or ICSP." % pins
         picture = placement_picture(

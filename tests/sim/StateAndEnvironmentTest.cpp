@@ -104,6 +104,8 @@ TEST_F(SimTest, FindsChipsInChipsXmlThenInTheBuiltInTable)
                           "<CHIP><NAME>PIC18F4550</NAME><FLASH>32768</FLASH><EEPROM>256</EEPROM>"
                           "<DEVID>0x090</DEVID><BUFFER>32</BUFFER></CHIP>\n"
                           "<CHIP><NAME>Custom</NAME><FLASH>16384</FLASH><DEVID>5C0</DEVID></CHIP>\n"
+                          "<CHIP><NAME>Erasable</NAME><FLASHX>1</FLASHX><FLASH erasemode=\"1\">2048</FLASH>"
+                          "<EEPROM\terasemode=\"2\">0</EEPROM></CHIP>\n"
                           "</CHIPLIST>\n";
     tolvansim::ChipSpec spec;
     ASSERT_TRUE(tolvansim::LookupChipInChipsXml(xml, "Custom", &spec));
@@ -111,6 +113,10 @@ TEST_F(SimTest, FindsChipsInChipsXmlThenInTheBuiltInTable)
     EXPECT_EQ(spec.eepromBytes, 256u) << "a left-out element keeps the earlier chip's value";
     EXPECT_EQ(spec.deviceId, 0x5C0 << 5);
     EXPECT_EQ(spec.writeBlock, 32u);
+    // Elements with attributes, past one whose name begins with the same letters.
+    ASSERT_TRUE(tolvansim::LookupChipInChipsXml(xml, "Erasable", &spec));
+    EXPECT_EQ(spec.flashBytes, 2048u);
+    EXPECT_EQ(spec.eepromBytes, 0u);
     EXPECT_FALSE(tolvansim::LookupChipInChipsXml(xml, "Hidden", &spec));
     EXPECT_FALSE(tolvansim::LookupChipInChipsXml(xml, "PIC18F452", &spec));
 
