@@ -6,6 +6,7 @@
 #include "AboutDlg.h"
 #include "HexReportDlg.h"
 #include "HexToolsSupport.h"
+#include "Pic18TestPrograms.h"
 #include "Maker.h"
 #include "TolvanUsb.h"
 
@@ -168,34 +169,12 @@ TEST_F(CommandsTest, IcspPowersWithSelectTwo)
     EXPECT_EQ(starts[1].value, 2);
 }
 
-const char kProgram[] = R"(
-    #include <p18f4550.inc>
-    CONFIG FOSC = HS, PWRT = ON, WDT = OFF, LVP = OFF, MCLRE = ON, PBADEN = OFF
-    ORG 0x0000
-    goto start
-    ORG 0x0008
-    retfie
-start:
-    movlw 0x12
-    movwf LATB
-    incf LATB, F
-    bra start
-    ORG 0x1000
-    DB "a table that spans more than one write block of the chip", 0
-    ORG 0x7FF0
-    DB 0x01, 0x02, 0x03
-    ORG 0xF00000
-    DE 0x11, 0x22, 0x33, 0x44
-    ORG 0xF000FE
-    DE 0xAA, 0xBB
-    END
-)";
-
 TEST_F(CommandsTest, WriteAllPutsTheLoadedFileIntoTheChip)
 {
     ASSERT_EQ(hextools::MissingTools(), "");
     Create(k4550);
-    const hextools::fs::path file = hextools::Assemble(m_tree.Dir(), "program", "18f4550", kProgram);
+    const hextools::fs::path file = hextools::Assemble(m_tree.Dir(), kPic18UsbProgram.name, kPic18UsbProgram.processor,
+                                                               kPic18UsbProgram.source);
     // A chip that held something else before.
     std::fill(Chip().Flash().begin(), Chip().Flash().end(), 0x00);
     std::fill(Chip().Eeprom().begin(), Chip().Eeprom().end(), 0x00);

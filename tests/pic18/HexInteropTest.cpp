@@ -5,6 +5,7 @@
 
 #include "pic18/LumtrakFrm.h"
 #include "HexToolsSupport.h"
+#include "Pic18TestPrograms.h"
 #include "pic18/Pic18HexImage.h"
 #include "TestSupport.h"
 
@@ -120,69 +121,9 @@ HexLoadStatus LoadFile(Images& images, const fs::path& file)
     return image.Load(reader);
 }
 
-struct Program
-{
-    const char* name;
-    const char* processor;
-    unsigned flashSize, eepromSize;
-    const char* source;
-};
-
-// Code, data across a 64 KiB boundary, ID locations (not stored), EEPROM
-// data and configuration bytes with gaps (bytes the file leaves out stay
-// unflagged).
-const Program kPrograms[] = {
-    {"usb", "18f4550", 32768, 256, R"(
-    #include <p18f4550.inc>
-    CONFIG FOSC = HS, PWRT = ON, WDT = OFF, LVP = OFF, MCLRE = ON, PBADEN = OFF
-    ORG 0x0000
-    goto start
-    ORG 0x0008
-    retfie
-start:
-    movlw 0x12
-    movwf LATB
-    bra start
-    ORG 0x7FF0
-    DB 0x01, 0x02, 0x03
-    ORG 0xF00000
-    DE 0x11, 0x22, 0x33, 0x44
-    ORG 0xF000FE
-    DE 0xAA, 0xBB
-    END
-)"},
-    {"big", "18f8722", 131072, 1024, R"(
-    #include <p18f8722.inc>
-    CONFIG OSC = HS, WDT = OFF, LVP = OFF
-    ORG 0x0000
-    goto far
-    ORG 0xFFF8
-    DB 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16
-far:
-    movlw 0x55
-    bra far
-    ORG 0x1FFFC
-    DB 0xDE, 0xAD, 0xBE, 0xEF
-    ORG 0x200000
-    DB 1,2,3,4,5,6,7,8
-    ORG 0xF003FE
-    DE 0x77, 0x66
-    END
-)"},
-    {"noeeprom", "18f2450", 16384, 0, R"(
-    #include <p18f2450.inc>
-    CONFIG WDT = OFF, LVP = OFF
-    ORG 0x0000
-    clrf LATA
-    ORG 0x3FFE
-    DB 0x5A, 0xA5
-    END
-)"},
-};
-
 TEST_F(HexInterop, AssembledFilesLoadAsTheReferenceToolsReadThem)
 {
-    for (const Program& p : kPrograms) {
+    for (const Pic18TestProgram& p : kPic18TestPrograms) {
         SCOPED_TRACE(p.name);
         const fs::path file = Assemble(p.name, p.processor, p.source);
         Images images(p.flashSize, p.eepromSize);
@@ -208,7 +149,7 @@ TEST_F(HexInterop, AssembledFilesLoadAsTheReferenceToolsReadThem)
 
 TEST_F(HexInterop, SavedFilesAreReadBackByTheToolsAndByOstrel)
 {
-    for (const Program& p : kPrograms) {
+    for (const Pic18TestProgram& p : kPic18TestPrograms) {
         SCOPED_TRACE(p.name);
         Images loaded(p.flashSize, p.eepromSize);
         ASSERT_EQ(LoadFile(loaded, Assemble(p.name, p.processor, p.source)), HexLoadStatus::Loaded);

@@ -1,6 +1,6 @@
-// The outside HEX tools the tests compare against: gpasm assembles PIC18F
+// The outside HEX tools the tests compare against: gpasm assembles PIC
 // programs, srec_cat and python's intelhex read HEX files independently of
-// Ostrel. A missing tool fails the test with a message naming its package.
+// our programs. A missing tool fails the test with a message naming its package.
 #pragma once
 
 #include <gtest/gtest.h>
