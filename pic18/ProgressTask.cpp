@@ -1,7 +1,8 @@
 // The PIC18F task engine: one device task, run from start to end inside the
 // work timer's first tick. The steps read top to bottom in the order they
 // run. Before the target is powered a failure goes straight to the end;
-// once it is powered every failure goes through power-off.
+// once it is powered every failure goes through power-off. The steps both
+// programs share and the dialog itself are the ProgressShell's.
 #include "ProgressDlg.h"
 
 #include "CommonTexts.h"
