@@ -53,6 +53,60 @@ constexpr char kAboutOk[] = "OK";
 constexpr char kOpenInBrowser[] = "Open In Browser ...";
 constexpr char kClickToLogOn[] = "Click To Log On ...";
 
+// --- Progress dialog ---
+constexpr char kProgressTitle[] = "Progress - Corvane Tolvan PIC - ";
+constexpr char kProgressClose[] = "Close";
+constexpr char kProgressAbort[] = "Abort";
+constexpr char kProgressPercentInitial[] = "00%";
+constexpr char kProgressCaption[] = "Progress";
+constexpr char kProgressTimeInitial[] = "Time Elapsed 00 MIN 00 SEC";
+constexpr char kProgressTimeFormat[] = "Time Elapsed: %02d MIN & %02d SEC";
+constexpr char kProgressPercentFormat[] = "%02d %%";
+constexpr char kProgressTaskInitial[] = "Idle ...";
+constexpr char kProgressListTip[] = "Task Progress.";
+constexpr char kProgressColumnTime[] = "Time";
+constexpr char kProgressColumnTask[] = "Task";
+constexpr char kProgressRowTimeFormat[] = "%I:%M:%S %p";
+constexpr char kCantLoadBitmap[] = "Can't Load Bitmap";
+constexpr char kAbortQuestion[] = "Are you sure want to abort the Current Task?";
+constexpr char kAbortCaption[] = "Confirm";
+
+// Step labels and percentages the task engines show.
+constexpr char kLabelIdle[] = "Idle";
+constexpr char kLabelError[] = "Error !";
+constexpr char kPercentZero[] = "0%";
+constexpr char kPercentFull[] = "100%";
+
+// Log rows both task engines write.
+constexpr char kDetectingProgrammer[] = "Detecting Programmer ...";
+constexpr char kNoProgrammer[] = "No Valid Programmer Detected On System !";
+constexpr char kConnectProgrammer[] = "Connect Corvane Tolvan PIC on USB Port and Try Again";
+constexpr char kProgrammerFoundRow[] = "Found Corvane Tolvan - PIC";
+constexpr char kPoweringOn[] = "Powering On ...";
+constexpr char kInvalidVpp[] = "Invalid Vpp Select in Chip";
+constexpr char kZifMode[] = "ZIF Socket Mode";
+constexpr char kIcspMode[] = "ISCP Mode";
+constexpr char kVppSelectFormat[] = "Vpp Select = %d";
+constexpr char kDevicePoweredOn[] = "Device Powered On";
+constexpr char kNotResponding[] = "Programmer Not Responding";
+constexpr char kReconnect[] = "Please Disconnect The Programmer and Connect after few seconds";
+constexpr char kSettingBufferSize[] = "Setting Buffer Size ...";
+constexpr char kBufferSizeSetFormat[] = "Buffer Size Set to %d Bytes";
+constexpr char kVerifyingFlash[] = "Verifying Flash Memory ...";
+constexpr char kFlashVerified[] = "Flash Memory Verification Success";
+constexpr char kFlashRead[] = "Flash Memory Read Success";
+constexpr char kReadingEeprom[] = "Reading EEPROM Memory ...";
+constexpr char kVerifyingEeprom[] = "Verifying EEPROM Memory ...";
+constexpr char kEepromRead[] = "EEPROM Memory Read Success";
+constexpr char kReadingConfig[] = "Reading Configuration Memory ...";
+constexpr char kConfigRead[] = "Configuration Memory Read Success";
+constexpr char kWritingConfig[] = "Writing Configuration Memory ...";
+constexpr char kConfigWriteSuccess[] = "Configuration Memory Write Success";
+constexpr char kAborted[] = "Aborted By User";
+constexpr char kShuttingDown[] = "Programmer is Shutting Down ...";
+constexpr char kPoweredOff[] = "Programmer Successfully Powered Off";
+constexpr char kThankyou[] = "Thankyou";
+
 // --- Files the shared components read ---
 constexpr char kAboutLogoPath[] = "./Data/commctrl.dll";
 

@@ -1,9 +1,11 @@
 // The PIC18F task engine: one device task, run from start to end inside the
 // work timer's first tick. The steps read top to bottom in the order they
 // run. Before the target is powered a failure goes straight to the end;
-// once it is powered every failure goes through power-off.
+// once it is powered every failure goes through power-off. The steps both
+// programs share and the dialog itself are the ProgressShell's.
 #include "pic18/ProgressDlg.h"
 
+#include "CommonTexts.h"
 #include "pic18/Lumtrak.h"
 #include "pic18/Pic18Memory.h"
 #include "Services.h"
@@ -11,11 +13,8 @@
 #include "TolvanUsb.h"
 #include "pic18/cpic18fchip.h"
 
-#include <wx/app.h>
-#include <wx/button.h>
 #include <wx/gauge.h>
 #include <wx/log.h>
-#include <wx/stattext.h>
 
 #include <algorithm>
 #include <cstring>
@@ -31,11 +30,7 @@ constexpr int kConfigWriteRange = 56;
 constexpr int kConfigErasedValue = 14;
 constexpr int kConfigWrittenValue = 42;
 
-constexpr unsigned kMaxVppSelect = 2;
-constexpr int kIcspVppSelect = 2;
-constexpr std::int32_t kModeZif = 1;
 constexpr unsigned long kSettleMs = 500;
-constexpr std::chrono::milliseconds kBlockYieldInterval(100);
 
 bool IsValidWriteBlock(unsigned size)
 {
@@ -56,41 +51,38 @@ bool IsBlank(const std::uint8_t* data, unsigned count)
 
 }  // namespace
 
+wxBEGIN_EVENT_TABLE(ProgressDlg, ProgressShell)
+    EVT_TIMER(ID_WXTIMER1, ProgressDlg::WxTimer1Timer)
+wxEND_EVENT_TABLE()
+
+ProgressDlg::ProgressDlg(wxWindow* parent, wxWindowID id, const wxString& title,
+                         const wxPoint& position, const wxSize& size, long style)
+    : ProgressShell(parent, id, title, position, size, style), m_prog(nullptr), m_chip(nullptr)
+{
+}
+
+ProgressDlg::~ProgressDlg() = default;
+
 void ProgressDlg::WxTimer1Timer(wxTimerEvent&)
 {
-    // The work timer is periodic: stop it before the first yield so that the
-    // task never starts again inside itself.
-    WxTimer1->Stop();
-    if (m_taskStarted)
+    if (!StartTaskOnce())
         return;
-    m_taskStarted = true;
 
-    if (IdentifyProgrammer() && CheckChipRecord() && PowerOn()) {
-        RunPoweredPhases();
-        PowerOff();
+    const auto identify = [this] { return m_prog != nullptr && m_prog->TestConnection(); };
+    if (IdentifyProgrammer(identify) && CheckChipRecord()) {
+        const int select = ChooseVppSelect(m_chip->GetVpp());
+        if (PowerOn([&] { return m_prog->Start(select) != 0; }, kSettleMs)) {
+            RunPoweredPhases();
+            PowerOff([this] { return m_prog->End() != 0; });
+        }
     }
     EndTask();
 }
 
-bool ProgressDlg::IdentifyProgrammer()
-{
-    Message(texts::kDetectingProgrammer);
-    if (m_prog == nullptr || !m_prog->TestConnection()) {
-        Error(texts::kNoProgrammer);
-        Message(texts::kConnectProgrammer);
-        return false;
-    }
-    Success(texts::kProgrammerFoundRow);
-    return true;
-}
-
 bool ProgressDlg::CheckChipRecord()
 {
-    Message(texts::kPoweringOn);
-    if (m_chip != nullptr && m_chip->GetVpp() > kMaxVppSelect) {
-        wxLogError(texts::kInvalidVpp);
+    if (!CheckVppSelect(m_chip != nullptr ? m_chip->GetVpp() : 0))
         return false;
-    }
     // Refused before the target is powered, so nothing is read or written
     // past the ends of the images.
     if (m_chip == nullptr || !FitsImage(m_chip->GetFlashSize(), kFlashImageBytes) ||
@@ -98,28 +90,6 @@ bool ProgressDlg::CheckChipRecord()
         Error(texts::kInvalidMemorySize);
         return false;
     }
-    return true;
-}
-
-bool ProgressDlg::PowerOn()
-{
-    int select = kIcspVppSelect;
-    if (m_mode == kModeZif) {
-        select = static_cast<int>(m_chip->GetVpp());
-        Message(texts::kZifMode);
-    } else {
-        Message(texts::kIcspMode);
-    }
-    Message(wxString::Format(texts::kVppSelectFormat, select));
-
-    if (!m_prog->Start(select)) {
-        WxStaticTask->SetLabel(texts::kLabelError);
-        LogNotResponding();
-        return false;
-    }
-    Success(texts::kDevicePoweredOn);
-    YieldToEventLoop();
-    services::SleepMilliseconds(kSettleMs);
     return true;
 }
 
@@ -168,20 +138,17 @@ bool ProgressDlg::DetectChip()
 
 bool ProgressDlg::EraseChip()
 {
-    SetGauge(kEraseRange, 0);
-    WxStaticTask->SetLabel(texts::kErasingChip);
-    Message(texts::kErasingChip);
-    YieldToEventLoop();
+    BeginPhase(texts::kErasingChip, texts::kErasingChip, kEraseRange);
     services::SleepMilliseconds(kSettleMs);
 
     if (!m_prog->ChipErase()) {
-        WxStaticTask->SetLabel(texts::kLabelError);
+        SetTaskLabel(commontexts::kLabelError);
         LogNotResponding();
         return false;
     }
     Success(texts::kChipErased);
     WxGauge1->SetValue(kEraseRange);
-    WxStaticTask->SetLabel(texts::kLabelIdle);
+    SetTaskLabel(commontexts::kLabelIdle);
     YieldToEventLoop();
     return true;
 }
@@ -200,19 +167,12 @@ bool ProgressDlg::WriteFlashPhase()
     const unsigned flashSize = m_chip->GetFlashSize();
     const unsigned block = m_chip->GetBufferSize();
 
-    SetGauge(flashSize, 0);
-    Message(texts::kWritingFlash);
-    WxStaticTask->SetLabel(texts::kWritingFlash);
-    YieldToEventLoop();
-
-    Message(texts::kSettingBufferSize);
-    if (!m_prog->SetBufferSize(static_cast<int>(block))) {
-        LogNotResponding();
+    BeginPhase(texts::kWritingFlash, texts::kWritingFlash, flashSize);
+    const auto setBufferSize = [this](int size) { return m_prog->SetBufferSize(size) != 0; };
+    if (!SendWriteBlockSize(static_cast<int>(block), setBufferSize))
         return false;
-    }
-    Message(wxString::Format(texts::kBufferSizeSetFormat, static_cast<int>(block)));
 
-    const bool written = ForEachBlock(flashSize, block, 0, [&](unsigned address) {
+    const bool written = RunBlocks(flashSize, block, 0, [&](unsigned address) {
         const std::uint8_t* data = m_flash + address;
         if (IsBlank(data, block))
             return true;  // an erased chip already holds it
@@ -226,40 +186,30 @@ bool ProgressDlg::WriteFlashPhase()
         return false;
 
     Success(texts::kFlashWritten);
-    WxStaticTask->SetLabel(texts::kLabelIdle);
+    SetTaskLabel(commontexts::kLabelIdle);
     return true;
 }
 
 bool ProgressDlg::VerifyFlashPhase()
 {
-    SetGauge(m_chip->GetFlashSize(), 0);
-    YieldToEventLoop();
-    WxStaticTask->SetLabel(texts::kVerifyingFlashLabel);
-    Message(texts::kVerifyingFlash);
-
+    BeginPhase(texts::kVerifyingFlashLabel, commontexts::kVerifyingFlash, m_chip->GetFlashSize());
     if (!VerifyBlocks(m_chip->GetFlashSize(), m_flash, false))
         return false;
 
-    Success(texts::kFlashVerified);
-    WxStaticTask->SetLabel(texts::kLabelIdle);
-    WxStaticPercent->SetLabel(texts::kPercentFull);
+    Success(commontexts::kFlashVerified);
+    EndPhase();
     return true;
 }
 
 bool ProgressDlg::ReadFlashPhase()
 {
-    WxStaticTask->SetLabel(texts::kReadingFlash);
-    Message(texts::kReadingFlash);
-    SetGauge(m_chip->GetFlashSize(), 0);
-    YieldToEventLoop();
-
+    BeginPhase(texts::kReadingFlash, texts::kReadingFlash, m_chip->GetFlashSize());
     std::fill(m_flash, m_flash + kFlashImageBytes, kBlankByte);
     if (!ReadBlocks(m_chip->GetFlashSize(), m_flash, false))
         return false;
 
-    Success(texts::kFlashRead);
-    WxStaticTask->SetLabel(texts::kLabelIdle);
-    WxStaticPercent->SetLabel(texts::kPercentFull);
+    Success(commontexts::kFlashRead);
+    EndPhase();
     return true;
 }
 
@@ -267,14 +217,11 @@ bool ProgressDlg::WriteEepromPhase()
 {
     const unsigned eepromSize = m_chip->GetEEPROMSize();
 
-    WxStaticTask->SetLabel(texts::kWritingEeprom);
-    WxStaticPercent->SetLabel(texts::kPercentZero);
-    Message(texts::kWritingEeprom);
-    SetGauge(eepromSize, 0);
-    YieldToEventLoop();
+    SetPercent(commontexts::kPercentZero);
+    BeginPhase(texts::kWritingEeprom, texts::kWritingEeprom, eepromSize);
 
     // Every EEPROM block is written: an erased byte may still need rewriting.
-    const bool written = ForEachBlock(eepromSize, kEepromWriteBlock, 0, [&](unsigned address) {
+    const bool written = RunBlocks(eepromSize, kEepromWriteBlock, 0, [&](unsigned address) {
         if (!SendBlock(m_eeprom + address, kEepromWriteBlock) ||
             !m_prog->WriteEEPROM(address, kEepromWriteBlock)) {
             LogNotResponding();
@@ -291,49 +238,41 @@ bool ProgressDlg::WriteEepromPhase()
 
 bool ProgressDlg::VerifyEepromPhase()
 {
-    Message(texts::kVerifyingEeprom);
-    WxStaticTask->SetLabel(texts::kVerifyingEeprom);
-    WxStaticPercent->SetLabel(texts::kPercentZero);
-    SetGauge(m_chip->GetEEPROMSize(), 0);
-    YieldToEventLoop();
-
+    SetPercent(commontexts::kPercentZero);
+    BeginPhase(commontexts::kVerifyingEeprom, commontexts::kVerifyingEeprom,
+               m_chip->GetEEPROMSize());
     if (!VerifyBlocks(m_chip->GetEEPROMSize(), m_eeprom, true))
         return false;
 
     Success(texts::kEepromVerified);
     Success(texts::kEepromWriteSuccess);
-    WxStaticTask->SetLabel(texts::kLabelIdle);
-    WxStaticPercent->SetLabel(texts::kPercentFull);
+    EndPhase();
     return true;
 }
 
 bool ProgressDlg::ReadEepromPhase()
 {
-    WxStaticTask->SetLabel(texts::kReadingEeprom);
-    Message(texts::kReadingEeprom);
-    SetGauge(m_chip->GetEEPROMSize(), 0);
-    YieldToEventLoop();
-
+    BeginPhase(commontexts::kReadingEeprom, commontexts::kReadingEeprom, m_chip->GetEEPROMSize());
     std::fill(m_eeprom, m_eeprom + kEepromImageBytes, kBlankByte);
     if (!ReadBlocks(m_chip->GetEEPROMSize(), m_eeprom, true))
         return false;
 
-    Success(texts::kEepromRead);
-    WxStaticTask->SetLabel(texts::kLabelIdle);
-    WxStaticPercent->SetLabel(texts::kPercentFull);
+    Success(commontexts::kEepromRead);
+    EndPhase();
     return true;
 }
 
 bool ProgressDlg::ReadConfigPhase()
 {
-    WxStaticTask->SetLabel(texts::kReadingConfig);
-    Message(texts::kReadingConfig);
+    // The configuration phases keep the gauge's value until their first byte.
+    SetTaskLabel(commontexts::kReadingConfig);
+    Message(commontexts::kReadingConfig);
     WxGauge1->SetRange(kConfigReadRange);
 
     std::fill(m_config, m_config + kConfigBytes, kBlankByte);
     std::fill(m_configWrite, m_configWrite + kConfigBytes, 1);
 
-    const bool read = ForEachBlock(kConfigBytes, 1, 0, [&](unsigned index) {
+    const bool read = RunBlocks(kConfigBytes, 1, 0, [&](unsigned index) {
         if (!ReadConfigByte(index, &m_config[index])) {
             LogNotResponding();
             return false;
@@ -343,15 +282,14 @@ bool ProgressDlg::ReadConfigPhase()
     if (!read)
         return false;
 
-    Message(texts::kConfigRead);
-    WxStaticTask->SetLabel(texts::kLabelIdle);
-    WxStaticPercent->SetLabel(texts::kPercentFull);
+    Message(commontexts::kConfigRead);
+    EndPhase();
     return true;
 }
 
 bool ProgressDlg::WriteConfigPhase()
 {
-    WxStaticTask->SetLabel(texts::kErasingConfig);
+    SetTaskLabel(texts::kErasingConfig);
     Message(texts::kErasingConfig);
     WxGauge1->SetRange(kConfigWriteRange);
 
@@ -364,10 +302,10 @@ bool ProgressDlg::WriteConfigPhase()
     YieldToEventLoop();
 
     // Read back what the erase left: bytes without a write flag keep it.
-    WxStaticTask->SetLabel(texts::kReadingConfig);
-    Message(texts::kReadingConfig);
+    SetTaskLabel(commontexts::kReadingConfig);
+    Message(commontexts::kReadingConfig);
     std::uint8_t work[kConfigBytes];
-    const bool readBack = ForEachBlock(kConfigBytes, 1, kConfigErasedValue, [&](unsigned index) {
+    const bool readBack = RunBlocks(kConfigBytes, 1, kConfigErasedValue, [&](unsigned index) {
         // Bytes that did not arrive are never written: a zero there can
         // code-protect the chip.
         if (!ReadConfigByte(index, &work[index])) {
@@ -378,14 +316,14 @@ bool ProgressDlg::WriteConfigPhase()
     });
     if (!readBack)
         return false;
-    Message(texts::kConfigRead);
+    Message(commontexts::kConfigRead);
 
     for (unsigned i = 0; i < kConfigBytes; ++i)
         if (m_configWrite[i])
             work[i] = m_config[i];
 
-    WxStaticTask->SetLabel(texts::kWritingConfig);
-    Message(texts::kWritingConfig);
+    SetTaskLabel(commontexts::kWritingConfig);
+    Message(commontexts::kWritingConfig);
     YieldToEventLoop();
 
     if (!SendBlock(work, kConfigBytes) || !m_prog->WriteConfig()) {
@@ -396,11 +334,11 @@ bool ProgressDlg::WriteConfigPhase()
     Success(texts::kConfigWritten);
     YieldToEventLoop();
 
-    WxStaticTask->SetLabel(texts::kVerifyingConfig);
+    SetTaskLabel(texts::kVerifyingConfig);
     Message(texts::kVerifyingConfig);
     YieldToEventLoop();
 
-    const bool verified = ForEachBlock(kConfigBytes, 1, kConfigWrittenValue, [&](unsigned index) {
+    const bool verified = RunBlocks(kConfigBytes, 1, kConfigWrittenValue, [&](unsigned index) {
         std::uint8_t byte = 0;
         if (!ReadConfigByte(index, &byte)) {
             LogNotResponding();
@@ -416,55 +354,16 @@ bool ProgressDlg::WriteConfigPhase()
     if (!verified)
         return false;
 
-    Success(texts::kConfigWriteSuccess);
-    WxStaticTask->SetLabel(texts::kLabelIdle);
-    WxStaticPercent->SetLabel(texts::kPercentFull);
+    Success(commontexts::kConfigWriteSuccess);
+    EndPhase();
     return true;
-}
-
-void ProgressDlg::PowerOff()
-{
-    Message(texts::kShuttingDown);
-    if (!m_prog->End())
-        LogNotResponding();
-    else
-        Message(texts::kPoweredOff);
-}
-
-void ProgressDlg::EndTask()
-{
-    Message(texts::kThankyou);
-    WxButtonClose->Enable(true);
-    WxButtonAbort->Enable(false);
-    WxTimer2->Stop();
-    m_taskEnded = true;
 }
 
 // --- Engine helpers ---
 
-bool ProgressDlg::ForEachBlock(unsigned size, unsigned step, int gaugeBase,
-                               const std::function<bool(unsigned address)>& block)
-{
-    const int phaseRange = WxGauge1->GetRange();
-    for (unsigned address = 0; address < size; address += step) {
-        if (!block(address))
-            return false;
-        if (AbortPolled(phaseRange))
-            return false;
-        // Moving the gauge costs about as much as a yield, and it is only
-        // drawn in one: move it when yielding, and after the last block.
-        const int done = gaugeBase + static_cast<int>(address + step);
-        if (YieldDue() || address + step >= size) {
-            WxGauge1->SetValue(done);
-            YieldToEventLoop();
-        }
-    }
-    return true;
-}
-
 bool ProgressDlg::ReadBlocks(unsigned size, std::uint8_t* image, bool eeprom)
 {
-    return ForEachBlock(size, kReadBlock, 0, [&](unsigned address) {
+    return RunBlocks(size, kReadBlock, 0, [&](unsigned address) {
         std::uint8_t received[kReadBlock];
         if (!LoadBlock(address, eeprom) || !ReceiveBlock(received)) {
             LogNotResponding();
@@ -477,7 +376,7 @@ bool ProgressDlg::ReadBlocks(unsigned size, std::uint8_t* image, bool eeprom)
 
 bool ProgressDlg::VerifyBlocks(unsigned size, const std::uint8_t* image, bool eeprom)
 {
-    return ForEachBlock(size, kReadBlock, 0, [&](unsigned address) {
+    return RunBlocks(size, kReadBlock, 0, [&](unsigned address) {
         std::uint8_t received[kReadBlock] = {};
         if (!LoadBlock(address, eeprom) || !ReceiveBlock(received)) {
             LogNotResponding();
@@ -515,43 +414,4 @@ bool ProgressDlg::ReceiveBlock(std::uint8_t* data)
 bool ProgressDlg::ReadConfigByte(unsigned index, std::uint8_t* byte)
 {
     return m_prog->ReadMemory(kConfigAddress + index, byte);
-}
-
-bool ProgressDlg::AbortPolled(int phaseRange)
-{
-    if (!m_abort)
-        return false;
-    WxGauge1->SetValue(phaseRange);
-    Warning(texts::kAborted);
-    WxStaticTask->SetLabel(texts::kLabelIdle);
-    return true;
-}
-
-void ProgressDlg::LogNotResponding()
-{
-    Error(texts::kNotResponding);
-    Message(texts::kReconnect);
-}
-
-void ProgressDlg::SetGauge(int range, int value)
-{
-    // Lower the value first: a value above the new range is refused.
-    WxGauge1->SetValue(0);
-    WxGauge1->SetRange(range);
-    WxGauge1->SetValue(value);
-}
-
-void ProgressDlg::YieldToEventLoop()
-{
-    m_lastYield = std::chrono::steady_clock::now();
-    if (wxTheApp)
-        wxTheApp->Yield(true);
-}
-
-bool ProgressDlg::YieldDue() const
-{
-    // A yield repaints the dialog, which can cost as much as a USB transfer;
-    // during a block loop it is enough to yield ten times a second
-    // for the clock, the gauge and Abort to stay live.
-    return std::chrono::steady_clock::now() - m_lastYield >= kBlockYieldInterval;
 }

@@ -3,11 +3,11 @@
 // answered with a path as a user choosing that file does.
 #pragma once
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
-#include <wx/time.h>
 
 class GTestModalHook;
 #define wxTEST_DIALOG_HOOK_CLASS GTestModalHook
@@ -35,11 +35,7 @@ protected:
         if (m_result != wxID_OK)
             return m_result;
         dialog->SetPath(m_path);
-        const wxLongLong start = wxGetLocalTimeMillis();
-        while (dialog->GetPath() != m_path && wxGetLocalTimeMillis() - start < kPatienceMs) {
-            wxTheApp->Yield(true);
-            wxMilliSleep(5);
-        }
+        WaitUntil([&] { return dialog->GetPath() == m_path; }, kPatienceMs);
         return m_result;
     }
 

@@ -80,7 +80,12 @@ TEST_F(TaskEngine, WriteAllOfASparseImageProgramsExactlyTheImages)
     FillSparseImages();
     FlagAllConfig();
 
-    const TaskResult result = Run(kWriteAll);
+    // Shown while the task runs, as under ShowModal; the picture is of its end.
+    const TaskResult result = Run(kWriteAll, 1, [](ProgressDlg& dlg) { dlg.Show(); },
+                                  [](ProgressDlg& dlg) {
+                                      EXPECT_TRUE(SaveScreenshot(&dlg, "progress-write-all.png"));
+                                      dlg.Hide();
+                                  });
 
     EXPECT_EQ(result.rows, Join({Opening("PIC18F4550"), kWriteAllPhases, PoweredOff()}));
     ExpectChipHoldsImages(target);
@@ -105,23 +110,6 @@ TEST_F(TaskEngine, WriteAllOfASparseImageProgramsExactlyTheImages)
     EXPECT_FALSE(result.abortEnabled);
     EXPECT_FALSE(result.clockRunning);
     EXPECT_TRUE(result.taskEnded);
-}
-
-TEST_F(TaskEngine, FinishedWriteAllScreenshot)
-{
-    Insert("PIC18F4550");
-    FillSparseImages();
-    FlagAllConfig();
-    // Shown while the task runs, as under ShowModal.
-    Run(kWriteAll, 1, [](ProgressDlg& dlg) { dlg.Show(); },
-        [](ProgressDlg& dlg) {
-            for (int i = 0; i < 10; ++i) {  // let GTK draw the last state
-                ProcessPendingEvents();
-                wxMilliSleep(10);
-            }
-            EXPECT_TRUE(SaveScreenshot(&dlg, "progress-write-all.png"));
-            dlg.Hide();
-        });
 }
 
 TEST_F(TaskEngine, ReadAllAfterWriteAllGivesTheImagesBack)

@@ -4,10 +4,18 @@
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
+#include <wx/time.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
 #include <atomic>
+
+namespace {
+
+// How often WaitUntil looks again: short, and without spinning the processor.
+constexpr unsigned long kWaitPollMs = 2;
+
+}  // namespace
 
 MessageBoxScript::MessageBoxScript()
 {
@@ -119,6 +127,18 @@ void ProcessPendingEvents()
             wxTheApp->ProcessPendingEvents();
         wxYield();
     }
+}
+
+bool WaitUntil(const std::function<bool()>& condition, long timeoutMs)
+{
+    const wxLongLong deadline = wxGetLocalTimeMillis() + timeoutMs;
+    while (!condition()) {
+        if (wxGetLocalTimeMillis() >= deadline)
+            return false;
+        wxTheApp->Yield(true);
+        wxMilliSleep(kWaitPollMs);
+    }
+    return true;
 }
 
 // GTK draws on its frame clock, so some frames pass first; the picture is

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,10 @@ private:
 
 // Processes pending events, as the event loop would between user actions.
 void ProcessPendingEvents();
+
+// Lets the event loop run until condition() holds, for what the toolkit does
+// in its own time; gives up after timeoutMs. Returns whether it held.
+bool WaitUntil(const std::function<bool()>& condition, long timeoutMs);
 
 // Saves a screenshot of a shown top-level window as PNG into the build folder.
 bool SaveScreenshot(wxWindow* window, const wxString& fileName);

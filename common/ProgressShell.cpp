@@ -1,12 +1,13 @@
 // The progress dialog's shell: controls, log rows, clock, Abort and Close.
-// The task itself runs in WxTimer1Timer (ProgressTask.cpp).
-#include "pic18/ProgressDlg.h"
+// The task steps are in ProgressSteps.cpp, each program's engine in its own
+// ProgressDlg.
+#include "ProgressShell.h"
 
+#include "CommonTexts.h"
 #include "DialogFont.h"
 #include "Maker.h"
 #include "Resources.h"
 #include "Services.h"
-#include "pic18/Texts.h"
 
 #include <wx/button.h>
 #include <wx/datetime.h>
@@ -34,7 +35,11 @@ constexpr int kTimeLabelX = 320;
 constexpr int kTimeLabelY = 240;
 constexpr int kContentRightEdge = 8 + 457;
 
+constexpr int kTimeColumn = 1;
+constexpr int kTaskColumn = 2;
+constexpr int kIconColumnWidth = 20;
 constexpr int kTimeColumnWidth = 75;
+constexpr int kTaskColumnWidth = 480;
 constexpr int kColumnPadding = 12;
 constexpr char kTimeSample[] = "00:00:00 PM";
 
@@ -57,20 +62,19 @@ const RowIconResource kRowIcons[] = {
 
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(ProgressDlg, wxDialog)
-    EVT_CLOSE(ProgressDlg::OnClose)
-    EVT_INIT_DIALOG(ProgressDlg::ProgressDlgInitDialog)
-    EVT_TIMER(ID_WXTIMER2, ProgressDlg::WxTimer2Timer)
-    EVT_TIMER(ID_WXTIMER1, ProgressDlg::WxTimer1Timer)
-    EVT_BUTTON(ID_WXBUTTONCLOSE, ProgressDlg::WxButtonCloseClick)
-    EVT_BUTTON(ID_WXBUTTONABORT, ProgressDlg::WxButtonAbortClick)
+wxBEGIN_EVENT_TABLE(ProgressShell, wxDialog)
+    EVT_CLOSE(ProgressShell::OnClose)
+    EVT_INIT_DIALOG(ProgressShell::ProgressDlgInitDialog)
+    EVT_TIMER(ID_WXTIMER2, ProgressShell::WxTimer2Timer)
+    EVT_BUTTON(ID_WXBUTTONCLOSE, ProgressShell::WxButtonCloseClick)
+    EVT_BUTTON(ID_WXBUTTONABORT, ProgressShell::WxButtonAbortClick)
 wxEND_EVENT_TABLE()
 
-ProgressDlg::ProgressDlg(wxWindow* parent, wxWindowID id, const wxString& title,
-                         const wxPoint& position, const wxSize& size, long style)
+ProgressShell::ProgressShell(wxWindow* parent, wxWindowID id, const wxString& title,
+                             const wxPoint& position, const wxSize& size, long style)
     : wxDialog(parent, id, title, position, size, style, wxT("dialog")),
-      m_prog(nullptr), m_chip(nullptr), m_flash(nullptr), m_eeprom(nullptr), m_config(nullptr),
-      m_configWrite(nullptr), m_mode(0), m_task(0), m_abort(0), m_minutes(0), m_seconds(0),
+      m_flash(nullptr), m_eeprom(nullptr), m_config(nullptr), m_configWrite(nullptr), m_mode(0),
+      m_task(0), m_abort(0), m_minutes(0), m_seconds(0),
       WxTimer2(nullptr), WxTimer1(nullptr), WxHyperLinkCtrl1(nullptr), WxButtonClose(nullptr),
       WxButtonAbort(nullptr), WxStaticPercent(nullptr), WxGauge1(nullptr), WxStaticText1(nullptr),
       WxStaticTime(nullptr), WxStaticTask(nullptr), WxListCtrl1(nullptr), m_taskStarted(false),
@@ -79,7 +83,7 @@ ProgressDlg::ProgressDlg(wxWindow* parent, wxWindowID id, const wxString& title,
     CreateGUIControls();
 }
 
-ProgressDlg::~ProgressDlg()
+ProgressShell::~ProgressShell()
 {
     if (WxTimer1) {
         WxTimer1->Stop();
@@ -91,9 +95,9 @@ ProgressDlg::~ProgressDlg()
     }
 }
 
-void ProgressDlg::CreateGUIControls()
+void ProgressShell::CreateGUIControls()
 {
-    SetTitle(wxString(texts::kProgressTitle) + maker::kWebHost);
+    SetTitle(wxString(commontexts::kProgressTitle) + maker::kWebHost);
     SetIcon(wxNullIcon);
     // The size is set here rather than in the constructor: under GTK a fixed
     // dialog given the same size twice can stay 1 x 1 pixels.
@@ -116,17 +120,20 @@ void ProgressDlg::CreateGUIControls()
                                      wxFONTWEIGHT_NORMAL, true));
     WxHyperLinkCtrl1->SetNormalColour(*wxBLUE);
 
-    WxButtonClose = new wxButton(this, ID_WXBUTTONCLOSE, texts::kProgressClose, wxPoint(352, 312),
-                                 wxSize(113, 25), 0, wxDefaultValidator, wxT("WxButtonClose"));
+    WxButtonClose = new wxButton(this, ID_WXBUTTONCLOSE, commontexts::kProgressClose,
+                                 wxPoint(352, 312), wxSize(113, 25), 0,
+                                 wxDefaultValidator, wxT("WxButtonClose"));
     WxButtonClose->SetFont(font);
     WxButtonClose->Enable(false);
 
-    WxButtonAbort = new wxButton(this, ID_WXBUTTONABORT, texts::kProgressAbort, wxPoint(232, 312),
-                                 wxSize(113, 25), 0, wxDefaultValidator, wxT("WxButtonAbort"));
+    WxButtonAbort = new wxButton(this, ID_WXBUTTONABORT, commontexts::kProgressAbort,
+                                 wxPoint(232, 312), wxSize(113, 25), 0,
+                                 wxDefaultValidator, wxT("WxButtonAbort"));
     WxButtonAbort->SetFont(font);
 
-    WxStaticPercent = new wxStaticText(this, ID_WXSTATICPERCENT, texts::kProgressPercentInitial,
-                                       wxPoint(432, 264), wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL,
+    WxStaticPercent = new wxStaticText(this, ID_WXSTATICPERCENT,
+                                       commontexts::kProgressPercentInitial, wxPoint(432, 264),
+                                       wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL,
                                        wxT("WxStaticPercent"));
     WxStaticPercent->SetFont(font);
 
@@ -136,18 +143,18 @@ void ProgressDlg::CreateGUIControls()
     WxGauge1->SetRange(kGaugeStartRange);
     WxGauge1->SetValue(0);
 
-    WxStaticText1 = new wxStaticText(this, ID_WXSTATICTEXT1, texts::kProgressCaption,
+    WxStaticText1 = new wxStaticText(this, ID_WXSTATICTEXT1, commontexts::kProgressCaption,
                                      wxPoint(8, 240), wxDefaultSize, wxALIGN_LEFT,
                                      wxT("WxStaticText1"));
     WxStaticText1->SetFont(font);
 
-    WxStaticTime = new wxStaticText(this, ID_WXSTATICTIME, texts::kProgressTimeInitial,
+    WxStaticTime = new wxStaticText(this, ID_WXSTATICTIME, commontexts::kProgressTimeInitial,
                                     wxPoint(kTimeLabelX, kTimeLabelY), wxDefaultSize,
                                     wxALIGN_RIGHT, wxT("WxStaticTime"));
     WxStaticTime->SetFont(font);
     KeepTimeLabelInside();
 
-    WxStaticTask = new wxStaticText(this, ID_WXSTATICTASK, texts::kProgressTaskInitial,
+    WxStaticTask = new wxStaticText(this, ID_WXSTATICTASK, commontexts::kProgressTaskInitial,
                                     wxPoint(8, 216), wxDefaultSize, wxALIGN_LEFT,
                                     wxT("WxStaticTask"));
     WxStaticTask->SetFont(font);
@@ -156,22 +163,23 @@ void ProgressDlg::CreateGUIControls()
                                  wxLC_REPORT | wxLC_NO_SORT_HEADER | wxLC_SINGLE_SEL,
                                  wxDefaultValidator, wxT("listCtrl"));
     WxListCtrl1->SetFont(font);
-    WxListCtrl1->SetToolTip(texts::kProgressListTip);
-    WxListCtrl1->InsertColumn(0, texts::kProgressColumnTask, wxLIST_FORMAT_LEFT, 480);
+    WxListCtrl1->SetToolTip(commontexts::kProgressListTip);
+    WxListCtrl1->InsertColumn(0, commontexts::kProgressColumnTask, wxLIST_FORMAT_LEFT,
+                              kTaskColumnWidth);
     // Wide enough for the whole time stamp in the font this system draws with.
     const int timeWidth = std::max(
         kTimeColumnWidth, WxListCtrl1->GetTextExtent(kTimeSample).x + kColumnPadding);
-    WxListCtrl1->InsertColumn(0, texts::kProgressColumnTime, wxLIST_FORMAT_LEFT, timeWidth);
-    WxListCtrl1->InsertColumn(0, wxEmptyString, wxLIST_FORMAT_LEFT, 20);
+    WxListCtrl1->InsertColumn(0, commontexts::kProgressColumnTime, wxLIST_FORMAT_LEFT, timeWidth);
+    WxListCtrl1->InsertColumn(0, wxEmptyString, wxLIST_FORMAT_LEFT, kIconColumnWidth);
 }
 
-void ProgressDlg::ProgressDlgInitDialog(wxInitDialogEvent&)
+void ProgressShell::ProgressDlgInitDialog(wxInitDialogEvent&)
 {
     m_imageList.Create(kIconSize, kIconSize, true, 1);
     for (const RowIconResource& icon : kRowIcons) {
         wxBitmap bitmap = LoadBitmapResource(icon.name);
         if (!bitmap.IsOk()) {
-            wxLogError(texts::kCantLoadBitmap);
+            wxLogError(commontexts::kCantLoadBitmap);
             // A blank picture keeps the indices of the other icons in place.
             bitmap = wxBitmap(kIconSize, kIconSize);
         }
@@ -181,23 +189,34 @@ void ProgressDlg::ProgressDlgInitDialog(wxInitDialogEvent&)
     WxHyperLinkCtrl1->SetURL(maker::kWebSite);
 }
 
-void ProgressDlg::Message(wxString text) { AddRow(ICON_MESSAGE, text); }
-void ProgressDlg::Error(wxString text) { AddRow(ICON_ERROR, text); }
-void ProgressDlg::Success(wxString text) { AddRow(ICON_SUCCESS, text); }
-void ProgressDlg::Warning(wxString text) { AddRow(ICON_WARNING, text); }
+void ProgressShell::Message(wxString text) { AddRow(ICON_MESSAGE, text); }
+void ProgressShell::Error(wxString text) { AddRow(ICON_ERROR, text); }
+void ProgressShell::Success(wxString text) { AddRow(ICON_SUCCESS, text); }
+void ProgressShell::Warning(wxString text) { AddRow(ICON_WARNING, text); }
 
-void ProgressDlg::AddRow(int icon, const wxString& text)
+void ProgressShell::AddRow(int icon, const wxString& text)
 {
     const wxDateTime now = wxDateTime::Now();
     const long row = WxListCtrl1->InsertItem(WxListCtrl1->GetItemCount(), wxEmptyString, icon);
     if (row < 0)
         return;
-    WxListCtrl1->SetItem(row, 1, now.Format(texts::kProgressRowTimeFormat));
-    WxListCtrl1->SetItem(row, 2, text);
+    WxListCtrl1->SetItem(row, kTimeColumn, now.Format(commontexts::kProgressRowTimeFormat));
+    WxListCtrl1->SetItem(row, kTaskColumn, text);
+    KeepRowInsideTaskColumn(text);
     WxListCtrl1->EnsureVisible(row);
 }
 
-void ProgressDlg::WxTimer2Timer(wxTimerEvent&)
+void ProgressShell::KeepRowInsideTaskColumn(const wxString& text)
+{
+    // The column was laid out for a narrower font than some systems draw
+    // with: widen it for a row that would be cut off, so the list scrolls
+    // sideways to the row's end instead.
+    const int needed = WxListCtrl1->GetTextExtent(text).x + kColumnPadding;
+    if (needed > WxListCtrl1->GetColumnWidth(kTaskColumn))
+        WxListCtrl1->SetColumnWidth(kTaskColumn, needed);
+}
+
+void ProgressShell::WxTimer2Timer(wxTimerEvent&)
 {
     ++m_seconds;
     if (m_seconds == 60) {
@@ -205,7 +224,8 @@ void ProgressDlg::WxTimer2Timer(wxTimerEvent&)
         ++m_minutes;
     }
     // As text: the ampersand in it is shown, not taken for a mnemonic.
-    WxStaticTime->SetLabelText(wxString::Format(texts::kProgressTimeFormat, m_minutes, m_seconds));
+    WxStaticTime->SetLabelText(
+        wxString::Format(commontexts::kProgressTimeFormat, m_minutes, m_seconds));
     KeepTimeLabelInside();
 
     // A zero range (a chip without EEPROM given an EEPROM task) reads as 0 %.
@@ -213,24 +233,24 @@ void ProgressDlg::WxTimer2Timer(wxTimerEvent&)
     const int range = WxGauge1->GetRange();
     const int percent =
         range > 0 ? static_cast<int>(WxGauge1->GetValue() * 100.0 / range) : 0;
-    WxStaticPercent->SetLabel(wxString::Format(texts::kProgressPercentFormat, percent));
+    WxStaticPercent->SetLabel(wxString::Format(commontexts::kProgressPercentFormat, percent));
 }
 
-void ProgressDlg::KeepTimeLabelInside()
+void ProgressShell::KeepTimeLabelInside()
 {
     const int width = WxStaticTime->GetBestSize().x;
     const int x = std::min(kTimeLabelX, kContentRightEdge - width);
     WxStaticTime->SetSize(x, kTimeLabelY, width, wxDefaultCoord);
 }
 
-void ProgressDlg::WxButtonAbortClick(wxCommandEvent&)
+void ProgressShell::WxButtonAbortClick(wxCommandEvent&)
 {
-    if (services::ShowMessage(texts::kAbortQuestion, texts::kAbortCaption, wxYES_NO, nullptr) ==
-        wxYES)
+    if (services::ShowMessage(commontexts::kAbortQuestion, commontexts::kAbortCaption, wxYES_NO,
+                              nullptr) == wxYES)
         m_abort = 1;
 }
 
-void ProgressDlg::WxButtonCloseClick(wxCommandEvent&)
+void ProgressShell::WxButtonCloseClick(wxCommandEvent&)
 {
     if (IsModal()) {
         EndModal(wxID_OK);
@@ -241,7 +261,7 @@ void ProgressDlg::WxButtonCloseClick(wxCommandEvent&)
     }
 }
 
-void ProgressDlg::OnClose(wxCloseEvent& event)
+void ProgressShell::OnClose(wxCloseEvent& event)
 {
     // The dialog lives on its creator's stack and the task runs inside one of
     // its events: it must never be destroyed from here. While the task runs a

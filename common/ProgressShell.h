@@ -1,0 +1,152 @@
+// ProgressShell: the modal progress dialog both programs run their device
+// tasks in, without the task itself. It holds the controls, the log rows, the
+// elapsed-time clock, Abort and Close, and the steps and phase helpers every
+// task engine is made of. Each program's ProgressDlg derives from it, adds its
+// device and chip record, and handles the work timer (ID_WXTIMER1) with its
+// engine.
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/imaglist.h>
+#include <wx/timer.h>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+class wxHyperlinkCtrl;
+class wxButton;
+class wxStaticText;
+class wxGauge;
+class wxListCtrl;
+
+class ProgressShell : public wxDialog
+{
+public:
+    ProgressShell(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
+                  const wxSize& size, long style);
+    virtual ~ProgressShell();
+
+    void Message(wxString text);
+    void Error(wxString text);
+    void Success(wxString text);
+    void Warning(wxString text);
+
+    // Inputs lent by the creator for the time of the modal loop.
+    std::uint8_t* m_flash;
+    std::uint8_t* m_eeprom;
+    std::uint8_t* m_config;
+    std::uint8_t* m_configWrite;
+    std::int32_t m_mode;
+    std::int32_t m_task;
+
+    std::int32_t m_abort;
+    std::int32_t m_minutes;
+    std::int32_t m_seconds;
+    wxImageList m_imageList;
+
+    wxTimer* WxTimer2;
+    wxTimer* WxTimer1;
+    wxHyperlinkCtrl* WxHyperLinkCtrl1;
+    wxButton* WxButtonClose;
+    wxButton* WxButtonAbort;
+    wxStaticText* WxStaticPercent;
+    wxGauge* WxGauge1;
+    wxStaticText* WxStaticText1;
+    wxStaticText* WxStaticTime;
+    wxStaticText* WxStaticTask;
+    wxListCtrl* WxListCtrl1;
+
+    // True once the task engine has run its last step.
+    bool TaskEnded() const { return m_taskEnded; }
+
+    enum
+    {
+        ID_WXLISTCTRL1 = 1001,
+        ID_WXSTATICTASK = 1002,
+        ID_WXSTATICTIME = 1003,
+        ID_WXSTATICTEXT1 = 1004,
+        ID_WXGAUGE1 = 1005,
+        ID_WXSTATICPERCENT = 1006,
+        ID_WXBUTTONABORT = 1007,
+        ID_WXBUTTONCLOSE = 1008,
+        ID_WXHYPERLINKCTRL1 = 1009,
+        ID_WXTIMER1 = 1010,
+        ID_WXTIMER2 = 1011,
+    };
+
+    // Event handlers (public so tests can drive the timers directly).
+    void OnClose(wxCloseEvent& event);
+    void ProgressDlgInitDialog(wxInitDialogEvent& event);
+    void WxTimer2Timer(wxTimerEvent& event);
+    void WxButtonCloseClick(wxCommandEvent& event);
+    void WxButtonAbortClick(wxCommandEvent& event);
+
+    // Row icons, in image-list order.
+    enum RowIcon
+    {
+        ICON_ERROR = 0,
+        ICON_SUCCESS = 1,
+        ICON_WARNING = 2,
+        ICON_MESSAGE = 3,
+    };
+
+    // The programming mode that powers the target in the ZIF socket with the
+    // chip's own Vpp select; any other mode is the ICSP header.
+    static constexpr std::int32_t kModeZif = 1;
+
+protected:
+    // --- Steps every task starts and ends with (ProgressSteps.cpp) ---
+
+    // Stops the work timer; false when the task has already been started, so
+    // that a tick arriving during one of the task's yields starts nothing.
+    bool StartTaskOnce();
+    // Logs the search for the programmer around identify(); false (with the
+    // rows saying so) when none answered.
+    bool IdentifyProgrammer(const std::function<bool()>& identify);
+    // Logs the start of power-on; false, with the framework's error, when the
+    // chip record's Vpp select is none the programmer knows.
+    bool CheckVppSelect(unsigned chipVppSelect);
+    // Logs the mode and returns the Vpp select it powers the target with.
+    int ChooseVppSelect(unsigned chipVppSelect);
+    // Runs powerUp(); on success lets the target settle for settleMs.
+    bool PowerOn(const std::function<bool()>& powerUp, unsigned long settleMs);
+    void PowerOff(const std::function<bool()>& powerDown);
+    // The last step: Close enabled, Abort disabled, the clock stopped.
+    void EndTask();
+
+    // --- Phase helpers ---
+
+    // The phase's label and first row, its gauge range from zero, then a yield.
+    void BeginPhase(const wxString& label, const wxString& row, int gaugeRange);
+    // The gauge full, the label "Idle" and the percentage 100.
+    void EndPhase();
+    // Logs the write-block size sent with setBufferSize(size); false, with
+    // the not-responding rows, when the programmer refused it.
+    bool SendWriteBlockSize(int size, const std::function<bool(int size)>& setBufferSize);
+    // Runs block(address) for address = 0, step, ... below size. After each
+    // block Abort is polled; then the gauge moves to gaugeBase + address +
+    // step and the dialog yields, at most ten times a second and after the
+    // last block. block logs its own rows when it fails. False when a block
+    // failed or the user aborted (the abort rows are logged here).
+    bool RunBlocks(unsigned size, unsigned step, int gaugeBase,
+                   const std::function<bool(unsigned address)>& block);
+    void LogNotResponding();
+    void SetTaskLabel(const wxString& label);
+    void SetPercent(const wxString& percent);
+    void SetGauge(int range, int value);
+    void YieldToEventLoop();
+
+private:
+    void CreateGUIControls();
+    void AddRow(int icon, const wxString& text);
+    void KeepTimeLabelInside();
+    void KeepRowInsideTaskColumn(const wxString& text);
+    bool AbortPolled();
+    bool YieldDue() const;
+
+    bool m_taskStarted;
+    bool m_taskEnded;
+    std::chrono::steady_clock::time_point m_lastYield;
+
+    wxDECLARE_EVENT_TABLE();
+};

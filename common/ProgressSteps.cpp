@@ -1,0 +1,190 @@
+// The steps and phase helpers both programs' task engines are made of: the
+// programmer's identification, power-on and power-off with their rows, the
+// end of the task, and the phases' labels, gauge and block loop.
+#include "ProgressShell.h"
+
+#include "CommonTexts.h"
+#include "Services.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/log.h>
+#include <wx/stattext.h>
+
+namespace {
+
+constexpr unsigned kMaxVppSelect = 2;
+constexpr int kIcspVppSelect = 2;
+
+// A yield repaints the dialog, which can cost as much as a USB transfer;
+// during a block loop it is enough to yield ten times a second for the
+// clock, the gauge and Abort to stay live.
+constexpr std::chrono::milliseconds kBlockYieldInterval(100);
+
+}  // namespace
+
+// --- Steps every task starts and ends with ---
+
+bool ProgressShell::StartTaskOnce()
+{
+    // The work timer is periodic: stop it before the first yield so that the
+    // task never starts again inside itself.
+    WxTimer1->Stop();
+    if (m_taskStarted)
+        return false;
+    m_taskStarted = true;
+    return true;
+}
+
+bool ProgressShell::IdentifyProgrammer(const std::function<bool()>& identify)
+{
+    Message(commontexts::kDetectingProgrammer);
+    if (!identify()) {
+        Error(commontexts::kNoProgrammer);
+        Message(commontexts::kConnectProgrammer);
+        return false;
+    }
+    Success(commontexts::kProgrammerFoundRow);
+    return true;
+}
+
+bool ProgressShell::CheckVppSelect(unsigned chipVppSelect)
+{
+    Message(commontexts::kPoweringOn);
+    if (chipVppSelect > kMaxVppSelect) {
+        wxLogError(commontexts::kInvalidVpp);
+        return false;
+    }
+    return true;
+}
+
+int ProgressShell::ChooseVppSelect(unsigned chipVppSelect)
+{
+    int select = kIcspVppSelect;
+    if (m_mode == kModeZif) {
+        select = static_cast<int>(chipVppSelect);
+        Message(commontexts::kZifMode);
+    } else {
+        Message(commontexts::kIcspMode);
+    }
+    Message(wxString::Format(commontexts::kVppSelectFormat, select));
+    return select;
+}
+
+bool ProgressShell::PowerOn(const std::function<bool()>& powerUp, unsigned long settleMs)
+{
+    if (!powerUp()) {
+        SetTaskLabel(commontexts::kLabelError);
+        LogNotResponding();
+        return false;
+    }
+    Success(commontexts::kDevicePoweredOn);
+    YieldToEventLoop();
+    services::SleepMilliseconds(settleMs);
+    return true;
+}
+
+void ProgressShell::PowerOff(const std::function<bool()>& powerDown)
+{
+    Message(commontexts::kShuttingDown);
+    if (!powerDown())
+        LogNotResponding();
+    else
+        Message(commontexts::kPoweredOff);
+}
+
+void ProgressShell::EndTask()
+{
+    Message(commontexts::kThankyou);
+    WxButtonClose->Enable(true);
+    WxButtonAbort->Enable(false);
+    WxTimer2->Stop();
+    m_taskEnded = true;
+}
+
+// --- Phase helpers ---
+
+void ProgressShell::BeginPhase(const wxString& label, const wxString& row, int gaugeRange)
+{
+    SetTaskLabel(label);
+    Message(row);
+    SetGauge(gaugeRange, 0);
+    YieldToEventLoop();
+}
+
+void ProgressShell::EndPhase()
+{
+    WxGauge1->SetValue(WxGauge1->GetRange());
+    SetTaskLabel(commontexts::kLabelIdle);
+    SetPercent(commontexts::kPercentFull);
+}
+
+bool ProgressShell::SendWriteBlockSize(int size, const std::function<bool(int size)>& setBufferSize)
+{
+    Message(commontexts::kSettingBufferSize);
+    if (!setBufferSize(size)) {
+        LogNotResponding();
+        return false;
+    }
+    Message(wxString::Format(commontexts::kBufferSizeSetFormat, size));
+    return true;
+}
+
+bool ProgressShell::RunBlocks(unsigned size, unsigned step, int gaugeBase,
+                              const std::function<bool(unsigned address)>& block)
+{
+    for (unsigned address = 0; address < size; address += step) {
+        if (!block(address))
+            return false;
+        if (AbortPolled())
+            return false;
+        // Moving the gauge costs about as much as a yield, and it is only
+        // drawn in one: move it when yielding, and after the last block.
+        if (YieldDue() || address + step >= size) {
+            WxGauge1->SetValue(gaugeBase + static_cast<int>(address + step));
+            YieldToEventLoop();
+        }
+    }
+    return true;
+}
+
+bool ProgressShell::AbortPolled()
+{
+    if (!m_abort)
+        return false;
+    WxGauge1->SetValue(WxGauge1->GetRange());
+    Warning(commontexts::kAborted);
+    SetTaskLabel(commontexts::kLabelIdle);
+    return true;
+}
+
+void ProgressShell::LogNotResponding()
+{
+    Error(commontexts::kNotResponding);
+    Message(commontexts::kReconnect);
+}
+
+void ProgressShell::SetTaskLabel(const wxString& label) { WxStaticTask->SetLabel(label); }
+
+void ProgressShell::SetPercent(const wxString& percent) { WxStaticPercent->SetLabel(percent); }
+
+void ProgressShell::SetGauge(int range, int value)
+{
+    // Lower the value first: a value above the new range is refused.
+    WxGauge1->SetValue(0);
+    WxGauge1->SetRange(range);
+    WxGauge1->SetValue(value);
+}
+
+void ProgressShell::YieldToEventLoop()
+{
+    m_lastYield = std::chrono::steady_clock::now();
+    if (wxTheApp)
+        wxTheApp->Yield(true);
+}
+
+bool ProgressShell::YieldDue() const
+{
+    return std::chrono::steady_clock::now() - m_lastYield >= kBlockYieldInterval;
+}
