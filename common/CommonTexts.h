@@ -53,6 +53,11 @@ constexpr char kAboutOk[] = "OK";
 constexpr char kOpenInBrowser[] = "Open In Browser ...";
 constexpr char kClickToLogOn[] = "Click To Log On ...";
 
+// --- USB programmer links ---
+constexpr char kUsbError[] = "USB Error !!!";
+constexpr char kUsbErrorCaption[] = "Message";
+constexpr char kMaxBufferSize[] = "Max Buffer Size is 64";
+
 // --- Files the shared components read ---
 constexpr char kAboutLogoPath[] = "./Data/commctrl.dll";
 

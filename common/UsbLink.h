@@ -46,6 +46,10 @@ int Send(usb_dev_handle* handle, const Request& request, void* data, int size, c
 bool SendForByte(usb_dev_handle* handle, const Request& request, const ErrorBox& box,
                  std::uint8_t* reply);
 
+// A request from the device confirmed by a 1-byte reply of 1. False when
+// the transfer failed (the box has been shown) or the reply was anything else.
+bool SendConfirmed(usb_dev_handle* handle, const Request& request, const ErrorBox& box);
+
 // Opens the first device, in bus and device order, with the programmer's USB
 // ids whose string descriptor 2 is exactly the product string; every other
 // device opened on the way is closed again. `product` receives the string

@@ -133,11 +133,6 @@ constexpr char kSaveDialogWildcard[] = "Intel HEX files (*.hex)|*.hex";
 constexpr char kOpenDialogMessage[] = "Choose a HEX file to load.";
 constexpr char kOpenDialogWildcard[] = "Standard Intel HEX Files (*.hex)|*.hex|All Files (*.*)|*.*";
 
-// --- USB programmer link ---
-constexpr char kUsbError[] = "USB Error !!!";
-constexpr char kUsbErrorCaption[] = "Message";
-constexpr char kMaxBufferSize[] = "Max Buffer Size is 64";
-
 // --- Chip list ---
 inline constexpr const char kChipListPath[] = "./Data/chips.xml";
 inline constexpr const char kChipListRoot[] = "CHIPLIST";
