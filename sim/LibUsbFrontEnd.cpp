@@ -230,7 +230,7 @@ int Simulator::Impl::ControlMessage(usb_dev_handle* handle, int requestType, int
                 SaveStateIfChanged();
         }
         if (result > 0 && isIn && overrideNow)
-            data[0] = override.replyByte;
+            std::copy_n(override.reply.begin(), std::min<std::size_t>(override.reply.size(), result), data);
     }
     record.result = result;
     if (isIn && result > 0)

@@ -283,10 +283,15 @@ void Simulator::SetIdentificationReply(const std::array<std::uint8_t, 8>& reply,
 
 void Simulator::OverrideReplyByte(int request, int nth, std::uint8_t byte)
 {
+    OverrideReply(request, nth, {byte});
+}
+
+void Simulator::OverrideReply(int request, int nth, const std::vector<std::uint8_t>& bytes)
+{
     CountedFault fault;
     fault.request = request;
     fault.remaining = nth;
-    fault.replyByte = byte;
+    fault.reply = bytes;
     m_impl->overrides.push_back(fault);
 }
 

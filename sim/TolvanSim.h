@@ -141,6 +141,8 @@ public:
     void SetIdentificationReply(const std::array<std::uint8_t, 8>& reply, int device = 0);
     // The nth transfer of the request answers this reply byte instead.
     void OverrideReplyByte(int request, int nth, std::uint8_t byte);
+    // The same with the first reply bytes (as many as the reply holds).
+    void OverrideReply(int request, int nth, const std::vector<std::uint8_t>& bytes);
     // Called after every transfer with its record and its ordinal (from 1,
     // counted since Reset; ClearLog does not restart it). The callback may use
     // this interface, e.g. to unplug a device or to change chip memory.
