@@ -103,6 +103,24 @@ bool Identify(usb_dev_handle* handle, int timeoutMs)
     return std::memcmp(reply, tolvan::kIdentificationWord, sizeof reply) == 0;
 }
 
+std::int32_t Open(usb_dev_handle*& handle, std::int32_t& connected, char* product, std::size_t productSize)
+{
+    Close(handle, connected);
+    handle = FindProgrammer(product, productSize);
+    connected = handle ? 1 : 0;
+    return connected;
+}
+
+int TestConnection(usb_dev_handle*& handle, std::int32_t& connected, int timeoutMs)
+{
+    if (!connected)
+        return 0;
+    if (Identify(handle, timeoutMs))
+        return 1;
+    Close(handle, connected);
+    return 0;
+}
+
 void Close(usb_dev_handle*& handle, std::int32_t& connected)
 {
     if (!connected || !handle)

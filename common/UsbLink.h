@@ -60,6 +60,14 @@ usb_dev_handle* FindProgrammer(char* product, std::size_t productSize);
 // word (the eighth never matters). Shows no box.
 bool Identify(usb_dev_handle* handle, int timeoutMs);
 
+// A link's Open: closes a handle it still holds (so none leaks), then finds
+// the programmer. Returns the new connected flag.
+std::int32_t Open(usb_dev_handle*& handle, std::int32_t& connected, char* product, std::size_t productSize);
+
+// A link's TestConnection: request 9 on a connected link; a failed or wrong
+// answer closes it. 1 when identified, 0 otherwise (also while closed).
+int TestConnection(usb_dev_handle*& handle, std::int32_t& connected, int timeoutMs);
+
 // Closes a held handle of a connected link, then clears the flag and forgets
 // the handle whatever usb_close reports. Does nothing otherwise.
 void Close(usb_dev_handle*& handle, std::int32_t& connected);

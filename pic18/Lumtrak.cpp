@@ -74,21 +74,12 @@ CLumtrak::~CLumtrak()
 
 int CLumtrak::Open()
 {
-    // A link opened again must not leak the handle it holds.
-    Close();
-    m_handle = usblink::FindProgrammer(m_product, sizeof m_product);
-    m_connected = m_handle ? 1 : 0;
-    return m_connected;
+    return usblink::Open(m_handle, m_connected, m_product, sizeof m_product);
 }
 
 int CLumtrak::TestConnection()
 {
-    if (!m_connected)
-        return 0;
-    if (usblink::Identify(m_handle, kIdentifyTimeoutMs))
-        return 1;
-    Close();
-    return 0;
+    return usblink::TestConnection(m_handle, m_connected, kIdentifyTimeoutMs);
 }
 
 void CLumtrak::Close()
