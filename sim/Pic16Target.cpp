@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::uint32_t kAddressMask = 0x3FFF;
 constexpr std::uint8_t kByteMask = 0xFF;
+// The command record keeps the latest commands only, so that a long
+// interactive run does not grow without end.
+constexpr std::size_t kCommandsKept = 1u << 20;
 
 }  // namespace
 
@@ -92,6 +95,13 @@ void Pic16Target::Restore(const std::vector<MemoryRegion>& regions)
         m_id[i] = static_cast<std::uint16_t>(id.at(2 * i) | (id.at(2 * i + 1) << 8));
 }
 
+void Pic16Target::Record(std::uint8_t command)
+{
+    if (m_commands.size() >= kCommandsKept)
+        m_commands.erase(m_commands.begin(), m_commands.begin() + kCommandsKept / 2);
+    m_commands.push_back(command);
+}
+
 // --- power ---
 
 bool Pic16Target::Listening() const
@@ -131,7 +141,7 @@ void Pic16Target::Command(std::uint8_t command, std::uint16_t field)
 {
     if (!Listening())
         return;
-    m_commands.push_back(command);
+    Record(command);
     const std::uint16_t word = static_cast<std::uint16_t>((field >> 1) & tolvan::kPic16WordMask);
     const int setupStep = m_setupStep;
     const Pending pending = m_pendingErase;
@@ -203,7 +213,7 @@ std::uint16_t Pic16Target::Read(std::uint8_t command)
 {
     if (!Listening())
         return 0;
-    m_commands.push_back(command);
+    Record(command);
     m_setupStep = 0;
     m_pendingErase = Pending::None;
     std::uint16_t word = 0;
@@ -309,11 +319,11 @@ void Pic16Target::ProgramBlock(std::uint32_t byteOffset, const std::uint8_t* byt
     const bool completes = CycleCompletes(cycle);
     const bool eraseFirst = cycle.beginCommand == kBeginEraseProgram;
     for (std::size_t i = 0; i + 1 < count; i += 2) {
-        m_commands.push_back(tolvan::CMD_LOAD_DATA_PM);
-        m_commands.push_back(cycle.beginCommand);
+        Record(tolvan::CMD_LOAD_DATA_PM);
+        Record(cycle.beginCommand);
         if (cycle.sendEnd)
-            m_commands.push_back(cycle.endCommand);
-        m_commands.push_back(tolvan::CMD_INC_ADDRESS);
+            Record(cycle.endCommand);
+        Record(tolvan::CMD_INC_ADDRESS);
         if (!completes)
             continue;
         const auto word = static_cast<std::uint16_t>((bytes[i] | (bytes[i + 1] << 8)) & tolvan::kPic16WordMask);
@@ -330,11 +340,11 @@ void Pic16Target::ProgramEepromBlock(std::uint32_t address, const std::uint8_t* 
         return;
     const bool completes = CycleCompletes(cycle);
     for (std::size_t i = 0; i < count; ++i) {
-        m_commands.push_back(tolvan::CMD_LOAD_DATA_DM);
-        m_commands.push_back(cycle.beginCommand);
+        Record(tolvan::CMD_LOAD_DATA_DM);
+        Record(cycle.beginCommand);
         if (cycle.sendEnd)
-            m_commands.push_back(cycle.endCommand);
-        m_commands.push_back(tolvan::CMD_INC_ADDRESS);
+            Record(cycle.endCommand);
+        Record(tolvan::CMD_INC_ADDRESS);
         if (completes && address + i < m_eeprom.size())
             m_eeprom[address + i] = bytes[i];  // data memory is erased byte by byte as it is written
     }

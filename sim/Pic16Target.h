@@ -70,7 +70,8 @@ public:
     int VppSelect() const { return m_vppSelect; }
     std::uint32_t Address() const { return m_address; }
     // ICSP commands the chip received while listening, in order (block
-    // writes included: load, begin, end, increment for each word).
+    // writes included: load, begin, end, increment for each word); the
+    // latest million or so.
     const std::vector<std::uint8_t>& Commands() const { return m_commands; }
     void ClearCommands() { m_commands.clear(); }
 
@@ -109,6 +110,7 @@ private:
     void EraseEverything();
     void CodeProtectDisable();
     void ApplyStuckCells();
+    void Record(std::uint8_t command);
 
     ChipSpec m_spec;
     std::vector<std::uint8_t> m_flash;

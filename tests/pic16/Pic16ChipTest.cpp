@@ -249,4 +249,6 @@ TEST_F(Pic16ChipTest, DeviceIdAndIdWordsSitBehindLoadConfiguration)
     }
     EXPECT_EQ(words, (std::vector<std::uint16_t>{1, 2, 3, 4, 0, 0, Chip().Spec().deviceId}));
     EXPECT_EQ(Chip().Address(), 0x2007u);
+    link.ReEnterProgramming();
+    EXPECT_EQ(Chip().Address(), 0u) << "entering resets the address counter";
 }
