@@ -107,6 +107,11 @@ constexpr char kShuttingDown[] = "Programmer is Shutting Down ...";
 constexpr char kPoweredOff[] = "Programmer Successfully Powered Off";
 constexpr char kThankyou[] = "Thankyou";
 
+// --- USB programmer links ---
+constexpr char kUsbError[] = "USB Error !!!";
+constexpr char kUsbErrorCaption[] = "Message";
+constexpr char kMaxBufferSize[] = "Max Buffer Size is 64";
+
 // --- Files the shared components read ---
 constexpr char kAboutLogoPath[] = "./Data/commctrl.dll";
 

@@ -58,4 +58,30 @@ enum Request : std::uint8_t {
 constexpr std::uint8_t kIcspCoreInstruction = 0x0;
 constexpr std::uint8_t kIcspTableReadPostInc = 0x9;
 
+// PIC16 (mid-range) ICSP commands, 6 bits, carried in wValue of requests 28
+// to 30.
+enum Pic16Command : std::uint8_t {
+    CMD_LOAD_CONFIG = 0,   // address moves to 0x2000; takes a data word
+    CMD_ERASE_SETUP1 = 1,  // first command of the code-protect disable sequence
+    CMD_LOAD_DATA_PM = 2,
+    CMD_LOAD_DATA_DM = 3,
+    CMD_READ_DATA_PM = 4,
+    CMD_READ_DATA_DM = 5,
+    CMD_INC_ADDRESS = 6,
+    CMD_ERASE_SETUP2 = 7,  // second command of the code-protect disable sequence
+    CMD_BEGIN_PROG = 8,    // begin erase/programming cycle
+    CMD_BULK_ERASE_PM = 9,
+    CMD_BULK_ERASE_DM = 11,
+    CMD_CHIP_ERASE = 31,
+};
+
+// A 14-bit PIC16 word travels between a start bit (bit 0) and a stop bit
+// (bit 15): the 16-bit serial field is the word shifted left by one.
+constexpr std::uint16_t kPic16WordMask = 0x3FFF;
+constexpr std::uint16_t kPic16FieldDataBits = 0x7FFE;
+constexpr std::uint16_t Pic16Field(std::uint32_t word)
+{
+    return static_cast<std::uint16_t>(word << 1);
+}
+
 }  // namespace tolvan

@@ -65,6 +65,12 @@ bool SendForByte(usb_dev_handle* handle, const Request& request, const ErrorBox&
     return Send(handle, request, reply, 1, box) >= 0;
 }
 
+bool SendConfirmed(usb_dev_handle* handle, const Request& request, const ErrorBox& box)
+{
+    std::uint8_t reply = 0;
+    return SendForByte(handle, request, box, &reply) && reply == kConfirmed;
+}
+
 usb_dev_handle* FindProgrammer(char* product, std::size_t productSize)
 {
     // Looked up afresh every time, so that a programmer plugged in later is found.
@@ -97,6 +103,24 @@ bool Identify(usb_dev_handle* handle, int timeoutMs)
     return std::memcmp(reply, tolvan::kIdentificationWord, sizeof reply) == 0;
 }
 
+std::int32_t Open(usb_dev_handle*& handle, std::int32_t& connected, char* product, std::size_t productSize)
+{
+    Close(handle, connected);
+    handle = FindProgrammer(product, productSize);
+    connected = handle ? 1 : 0;
+    return connected;
+}
+
+int TestConnection(usb_dev_handle*& handle, std::int32_t& connected, int timeoutMs)
+{
+    if (!connected)
+        return 0;
+    if (Identify(handle, timeoutMs))
+        return 1;
+    Close(handle, connected);
+    return 0;
+}
+
 void Close(usb_dev_handle*& handle, std::int32_t& connected)
 {
     if (!connected || !handle)
@@ -119,8 +143,7 @@ int SetBufferSize(usb_dev_handle* handle, int size, const BufferSettings& settin
 bool ResetBuffer(usb_dev_handle* handle, const BufferSettings& settings)
 {
     const Request request = VendorIn(tolvan::REQ_RESET_BUFFER, 0, 0, settings.resetTimeoutMs);
-    std::uint8_t reply = 0;
-    return SendForByte(handle, request, settings.resetError, &reply) && reply == kConfirmed;
+    return SendConfirmed(handle, request, settings.resetError);
 }
 
 int WriteBuffer(usb_dev_handle* handle, const std::uint8_t* data, int count,

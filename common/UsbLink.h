@@ -46,6 +46,10 @@ int Send(usb_dev_handle* handle, const Request& request, void* data, int size, c
 bool SendForByte(usb_dev_handle* handle, const Request& request, const ErrorBox& box,
                  std::uint8_t* reply);
 
+// A request from the device confirmed by a 1-byte reply of 1. False when
+// the transfer failed (the box has been shown) or the reply was anything else.
+bool SendConfirmed(usb_dev_handle* handle, const Request& request, const ErrorBox& box);
+
 // Opens the first device, in bus and device order, with the programmer's USB
 // ids whose string descriptor 2 is exactly the product string; every other
 // device opened on the way is closed again. `product` receives the string
@@ -55,6 +59,14 @@ usb_dev_handle* FindProgrammer(char* product, std::size_t productSize);
 // Request 9: true when the first seven reply bytes are the identification
 // word (the eighth never matters). Shows no box.
 bool Identify(usb_dev_handle* handle, int timeoutMs);
+
+// A link's Open: closes a handle it still holds (so none leaks), then finds
+// the programmer. Returns the new connected flag.
+std::int32_t Open(usb_dev_handle*& handle, std::int32_t& connected, char* product, std::size_t productSize);
+
+// A link's TestConnection: request 9 on a connected link; a failed or wrong
+// answer closes it. 1 when identified, 0 otherwise (also while closed).
+int TestConnection(usb_dev_handle*& handle, std::int32_t& connected, int timeoutMs);
 
 // Closes a held handle of a connected link, then clears the flag and forgets
 // the handle whatever usb_close reports. Does nothing otherwise.

@@ -1,5 +1,6 @@
 #include "pic18/Lumtrak.h"
 
+#include "CommonTexts.h"
 #include "pic18/Texts.h"
 #include "TolvanUsb.h"
 #include "UsbLink.h"
@@ -22,8 +23,6 @@ constexpr int kEepromTimeoutPerByteMs = 20;
 constexpr int kWriteConfigTimeoutMs = 500;
 constexpr int kEraseConfigTimeoutMs = 250;
 
-constexpr std::uint8_t kConfirmed = 1;
-
 // Table-read sequence: MOVLW <byte>, MOVWF TBLPTRU/H/L, then TBLRD*+.
 constexpr std::uint16_t kMovlw = 0x0E00;
 constexpr std::uint16_t kMovwfTblptrU = 0x6EF8;
@@ -35,7 +34,7 @@ constexpr unsigned kRevisionBits = 5;
 
 const usblink::ErrorBox& UsbErrorBox()
 {
-    static const usblink::ErrorBox box{texts::kUsbError, texts::kUsbErrorCaption};
+    static const usblink::ErrorBox box{commontexts::kUsbError, commontexts::kUsbErrorCaption};
     return box;
 }
 
@@ -54,7 +53,7 @@ const usblink::BufferSettings& BufferSettings()
         s.readTimeoutMs = kReadBufferTimeoutMs;
         s.resetTimeoutMs = kResetBufferTimeoutMs;
         s.setSizeError = s.writeError = s.readError = s.resetError = UsbErrorBox();
-        s.tooLarge = {texts::kMaxBufferSize, texts::kUsbErrorCaption};
+        s.tooLarge = {commontexts::kMaxBufferSize, commontexts::kUsbErrorCaption};
         return s;
     }();
     return settings;
@@ -76,21 +75,12 @@ CLumtrak::~CLumtrak()
 
 int CLumtrak::Open()
 {
-    // A link opened again must not leak the handle it holds.
-    Close();
-    m_handle = usblink::FindProgrammer(m_product, sizeof m_product);
-    m_connected = m_handle ? 1 : 0;
-    return m_connected;
+    return usblink::Open(m_handle, m_connected, m_product, sizeof m_product);
 }
 
 int CLumtrak::TestConnection()
 {
-    if (!m_connected)
-        return 0;
-    if (usblink::Identify(m_handle, kIdentifyTimeoutMs))
-        return 1;
-    Close();
-    return 0;
+    return usblink::TestConnection(m_handle, m_connected, kIdentifyTimeoutMs);
 }
 
 void CLumtrak::Close()
@@ -238,8 +228,5 @@ int CLumtrak::Confirmed(const usblink::Request& request)
 {
     if (!m_connected)
         return 0;
-    std::uint8_t reply = 0;
-    if (!usblink::SendForByte(m_handle, request, UsbErrorBox(), &reply))
-        return 0;
-    return reply == kConfirmed ? 1 : 0;
+    return usblink::SendConfirmed(m_handle, request, UsbErrorBox()) ? 1 : 0;
 }

@@ -22,11 +22,6 @@ constexpr char kMenuHelpWebPrefix[] = "Visit ";  // followed by the maker's web 
 constexpr char kMenuHelpWebHelp[] = "Log on to our web site for news, updates and support.";
 constexpr char kMenuHelpAbout[] = "About";
 
-// --- USB programmer link ---
-constexpr char kUsbError[] = "USB Error !!!";
-constexpr char kUsbErrorCaption[] = "Message";
-constexpr char kMaxBufferSize[] = "Max Buffer Size is 64";
-
 // --- Task engine ---
 // The dialog's texts and the rows both programs log are in common/CommonTexts.h.
 inline constexpr const char kInvalidMemorySize[] =

@@ -204,6 +204,26 @@ const ChipRow kChips[] = {
     {"PIC18F87K90", Family::PIC18F, 0x5140, 131072, 1024, 0},
 };
 
+// How the PIC16 families want to be programmed, as the programming facts
+// (pic16-programming.tsv) give them; chips not named here take the defaults:
+// either power order, no chip erase, a bulk erase that needs no extra command.
+const char* const kPic16ChipErase[] = {"PIC16F873A", "PIC16F874A", "PIC16F876A", "PIC16F877A",
+                                       "PIC16F87", "PIC16F88"};
+const char* const kPic16VppFirst[] = {"PIC16F630", "PIC16F676", "PIC16F631", "PIC16F636", "PIC16F639",
+                                      "PIC16F677", "PIC16F684", "PIC16F685", "PIC16F687", "PIC16F688",
+                                      "PIC16F689", "PIC16F690", "PIC16F882", "PIC16F883", "PIC16F884",
+                                      "PIC16F886", "PIC16F887"};
+const char* const kPic16EraseNeedsBegin[] = {"PIC16F84A"};
+
+template <std::size_t N>
+bool Listed(const char* const (&names)[N], const std::string& name)
+{
+    for (const char* listed : names)
+        if (name == listed)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool LookupChip(const std::string& name, ChipSpec* spec)
@@ -217,6 +237,10 @@ bool LookupChip(const std::string& name, ChipSpec* spec)
         spec->flashBytes = row.flashBytes;
         spec->eepromBytes = row.eepromBytes;
         spec->writeBlock = row.writeBlock;
+        spec->hasChipErase = Listed(kPic16ChipErase, spec->name);
+        spec->vppFirst = Listed(kPic16VppFirst, spec->name);
+        spec->eraseNeedsBegin = Listed(kPic16EraseNeedsBegin, spec->name);
+        spec->endCommand = 0;
         return true;
     }
     return false;

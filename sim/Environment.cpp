@@ -42,11 +42,8 @@ void Simulator::ConfigureFromEnvironment()
         ChipSpec spec;
         if (!LookupChipInChipsXml(kChipsXml, chipName, &spec) && !LookupChip(chipName, &spec))
             std::fprintf(stderr, "tolvansim: unknown chip %s; the socket stays empty\n", chipName.c_str());
-        else if (spec.family != Family::PIC18F)
-            std::fprintf(stderr, "tolvansim: %s is not a PIC18F chip; the socket stays empty\n",
-                         chipName.c_str());
         else
-            InsertPic18(spec);
+            InsertChip(spec);
     }
 
     const std::string state = Variable("TOLVAN_SIM_STATE");

@@ -221,13 +221,16 @@ int Simulator::Impl::ControlMessage(usb_dev_handle* handle, int requestType, int
         if (!device.options.isProgrammer) {
             result = kErrorStall;
         } else {
+            const Target* chip = device.firmware.target.get();
+            const bool wasPowered = chip && chip->Powered();
             result = device.firmware.Answer(record.requestType, record.request, record.value,
                                             record.index, data, size);
-            if (record.request == tolvan::REQ_END && handle->device == 0)
+            // Whichever request powered the chip off, its memory is saved now.
+            if (wasPowered && !chip->Powered() && handle->device == 0)
                 SaveStateIfChanged();
         }
         if (result > 0 && isIn && overrideNow)
-            data[0] = override.replyByte;
+            std::copy_n(override.reply.begin(), std::min<std::size_t>(override.reply.size(), result), data);
     }
     record.result = result;
     if (isIn && result > 0)

@@ -1,7 +1,7 @@
 // Model of a PIC18F chip as seen through its ICSP port: flash that
 // programming can only clear, byte-writable data EEPROM, 14 configuration
 // bytes, ID locations, the device id and the table pointer.
-#include "TolvanSim.h"
+#include "Pic18Target.h"
 
 #include <algorithm>
 
@@ -125,6 +125,24 @@ void Pic18Target::ProgramConfig(const std::uint8_t* data, std::size_t count)
     for (std::size_t i = 0; i < count && i < m_config.size(); ++i)
         m_config[i] &= data[i];
     ApplyStuckCells();
+}
+
+std::vector<MemoryRegion> Pic18Target::Regions() const
+{
+    return {
+        {"FLASH", m_flash},
+        {"EEPROM", m_eeprom},
+        {"CONFIG", {m_config.begin(), m_config.end()}},
+        {"ID", {m_id.begin(), m_id.end()}},
+    };
+}
+
+void Pic18Target::Restore(const std::vector<MemoryRegion>& regions)
+{
+    m_flash = regions.at(0).bytes;
+    m_eeprom = regions.at(1).bytes;
+    std::copy_n(regions.at(2).bytes.begin(), m_config.size(), m_config.begin());
+    std::copy_n(regions.at(3).bytes.begin(), m_id.size(), m_id.begin());
 }
 
 bool Pic18Target::FlashProtected(std::uint32_t address) const

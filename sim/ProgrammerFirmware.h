@@ -26,15 +26,27 @@ public:
 
     std::array<std::uint8_t, 64> buffer{};
     int writeBlockSize = 0;
+    int bufferFill = 0;  // bytes the last buffer write brought
     std::array<std::uint8_t, 8> identification{};
-    std::unique_ptr<Pic18Target> pic18;
+    // The chip in the socket, of either family; null when it is empty.
+    std::unique_ptr<Target> target;
     // Chip memory changed since it was last saved to the state file.
     bool memoryChanged = false;
+    // PIC16 block requests carry no address: the firmware keeps running
+    // positions, back at 0 whenever programming mode is entered.
+    std::uint32_t flashPosition = 0;   // bytes, two a program word
+    std::uint32_t eepromPosition = 0;  // bytes
+
+    Pic18Target* Pic18() const { return dynamic_cast<Pic18Target*>(target.get()); }
+    Pic16Target* Pic16() const { return dynamic_cast<Pic16Target*>(target.get()); }
 
 private:
     int AnswerPic18(std::uint8_t request, std::uint16_t value, std::uint16_t index,
                     std::uint8_t* data, int size);
-    bool Pic18Powered() const { return pic18 && pic18->Powered(); }
+    int AnswerPic16(std::uint8_t request, std::uint16_t value, std::uint16_t index,
+                    std::uint8_t* data, int size);
+    bool Pic18Powered() const { return Pic18() && Pic18()->Powered(); }
+    bool Pic16Listening() const { return Pic16() && Pic16()->Listening(); }
 };
 
 }  // namespace tolvansim

@@ -182,16 +182,36 @@ int Simulator::OpenHandles(int device) const
     return open;
 }
 
-Pic18Target& Simulator::InsertPic18(const ChipSpec& spec, int device)
+Target& Simulator::InsertChip(const ChipSpec& spec, int device)
 {
-    auto& slot = m_impl->Device(device).firmware.pic18;
-    slot = std::make_unique<Pic18Target>(spec);
-    return *slot;
+    if (spec.family == Family::PIC16)
+        return InsertPic16(spec, device);
+    return InsertPic18(spec, device);
 }
 
-void Simulator::RemoveChip(int device) { m_impl->Device(device).firmware.pic18.reset(); }
+Pic18Target& Simulator::InsertPic18(const ChipSpec& spec, int device)
+{
+    auto chip = std::make_unique<Pic18Target>(spec);
+    Pic18Target& inserted = *chip;
+    m_impl->Device(device).firmware.target = std::move(chip);
+    return inserted;
+}
 
-Pic18Target* Simulator::Pic18(int device) { return m_impl->Device(device).firmware.pic18.get(); }
+Pic16Target& Simulator::InsertPic16(const ChipSpec& spec, int device)
+{
+    auto chip = std::make_unique<Pic16Target>(spec);
+    Pic16Target& inserted = *chip;
+    m_impl->Device(device).firmware.target = std::move(chip);
+    return inserted;
+}
+
+void Simulator::RemoveChip(int device) { m_impl->Device(device).firmware.target.reset(); }
+
+Target* Simulator::Chip(int device) { return m_impl->Device(device).firmware.target.get(); }
+
+Pic18Target* Simulator::Pic18(int device) { return m_impl->Device(device).firmware.Pic18(); }
+
+Pic16Target* Simulator::Pic16(int device) { return m_impl->Device(device).firmware.Pic16(); }
 
 std::array<std::uint8_t, 64>& Simulator::ProgrammerBuffer(int device)
 {
@@ -263,10 +283,15 @@ void Simulator::SetIdentificationReply(const std::array<std::uint8_t, 8>& reply,
 
 void Simulator::OverrideReplyByte(int request, int nth, std::uint8_t byte)
 {
+    OverrideReply(request, nth, {byte});
+}
+
+void Simulator::OverrideReply(int request, int nth, const std::vector<std::uint8_t>& bytes)
+{
     CountedFault fault;
     fault.request = request;
     fault.remaining = nth;
-    fault.replyByte = byte;
+    fault.reply = bytes;
     m_impl->overrides.push_back(fault);
 }
 

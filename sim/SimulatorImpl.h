@@ -38,7 +38,7 @@ struct CountedFault
     int request = -1;         // -1: any request
     int remaining = 0;        // fires when this counts down to 0; <0: every time
     int error = 0;
-    std::uint8_t replyByte = 0;
+    std::vector<std::uint8_t> reply;  // the first reply bytes, in place of the answer
     int device = 0;
 };
 

@@ -11,6 +11,10 @@
 //   CONFIG 14
 //   ID 8
 //   END
+//
+// The regions are those the chip's target gives (a PIC16 keeps its program
+// words two bytes each, low byte first, and its configuration word and ID
+// words the same way).
 #include "SimulatorImpl.h"
 
 #include <cstdio>
@@ -89,7 +93,7 @@ bool ReadRegion(const std::vector<std::string>& lines, std::size_t* at, const ch
 }
 
 // Replaces the chip's section of the file, keeping the other chips' sections.
-bool SaveChip(const std::string& path, Pic18Target& chip)
+bool SaveChip(const std::string& path, const Target& chip)
 {
     std::vector<Section> sections;
     ReadSections(path, &sections);  // a missing file has no other chips to keep
@@ -104,10 +108,8 @@ bool SaveChip(const std::string& path, Pic18Target& chip)
         out << "END\n";
     }
     out << "CHIP " << chip.Spec().name << '\n';
-    WriteRegion(out, "FLASH", chip.Flash().data(), chip.Flash().size());
-    WriteRegion(out, "EEPROM", chip.Eeprom().data(), chip.Eeprom().size());
-    WriteRegion(out, "CONFIG", chip.Config().data(), chip.Config().size());
-    WriteRegion(out, "ID", chip.IdLocations().data(), chip.IdLocations().size());
+    for (const MemoryRegion& region : chip.Regions())
+        WriteRegion(out, region.name.c_str(), region.bytes.data(), region.bytes.size());
     out << "END\n";
 
     // Write a new file and move it over the old one, so that a failed write
@@ -129,7 +131,7 @@ bool Simulator::LoadState(const std::string& path)
 {
     if (m_impl->devices.empty())
         return false;
-    Pic18Target* chip = Pic18(0);
+    Target* chip = Chip(0);
     if (!chip)
         return false;
     std::vector<Section> sections;
@@ -139,19 +141,12 @@ bool Simulator::LoadState(const std::string& path)
         if (section.chip != chip->Spec().name)
             continue;
         // Read into copies, so that a damaged section leaves the chip as it was.
-        std::vector<std::uint8_t> flash(chip->Flash().size()), eeprom(chip->Eeprom().size());
-        std::array<std::uint8_t, Pic18Target::kConfigBytes> config{};
-        std::array<std::uint8_t, Pic18Target::kIdBytes> id{};
+        std::vector<MemoryRegion> regions = chip->Regions();
         std::size_t at = 0;
-        if (!ReadRegion(section.lines, &at, "FLASH", flash.data(), flash.size()) ||
-            !ReadRegion(section.lines, &at, "EEPROM", eeprom.data(), eeprom.size()) ||
-            !ReadRegion(section.lines, &at, "CONFIG", config.data(), config.size()) ||
-            !ReadRegion(section.lines, &at, "ID", id.data(), id.size()))
-            return false;
-        chip->Flash() = flash;
-        chip->Eeprom() = eeprom;
-        chip->Config() = config;
-        chip->IdLocations() = id;
+        for (MemoryRegion& region : regions)
+            if (!ReadRegion(section.lines, &at, region.name.c_str(), region.bytes.data(), region.bytes.size()))
+                return false;
+        chip->Restore(regions);
         return true;
     }
     return false;
@@ -159,9 +154,9 @@ bool Simulator::LoadState(const std::string& path)
 
 bool Simulator::SaveState(const std::string& path) const
 {
-    if (m_impl->devices.empty() || !m_impl->devices.front()->firmware.pic18)
+    if (m_impl->devices.empty() || !m_impl->devices.front()->firmware.target)
         return false;
-    return SaveChip(path, *m_impl->devices.front()->firmware.pic18);
+    return SaveChip(path, *m_impl->devices.front()->firmware.target);
 }
 
 void Simulator::UseStateFile(const std::string& path)
@@ -177,10 +172,10 @@ void Simulator::Impl::SaveStateIfChanged()
     if (statePath.empty() || devices.empty())
         return;
     ProgrammerFirmware& firmware = devices.front()->firmware;
-    if (!firmware.memoryChanged || !firmware.pic18)
+    if (!firmware.memoryChanged || !firmware.target)
         return;
     // Not through Simulator::Instance(): this also runs while it is destroyed.
-    if (SaveChip(statePath, *firmware.pic18))
+    if (SaveChip(statePath, *firmware.target))
         firmware.memoryChanged = false;
     else
         std::fprintf(stderr, "tolvansim: cannot save the chip's memory to %s\n", statePath.c_str());

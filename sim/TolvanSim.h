@@ -19,27 +19,22 @@
 #include <string>
 #include <vector>
 
+#include "ChipSpec.h"
+#include "Pic16Target.h"
+#include "Pic18Target.h"
+
 namespace tolvansim {
-
-enum class Family { PIC18F, PIC16 };
-
-// Facts of one chip type, as ../shared/chipdata/pic-devices.tsv gives them.
-struct ChipSpec
-{
-    std::string name;
-    Family family = Family::PIC18F;
-    std::uint16_t deviceId = 0;   // PIC18F: DEVID2:DEVID1 with the revision bits (low 5)
-    std::uint32_t flashBytes = 0;
-    std::uint32_t eepromBytes = 0;
-    std::uint32_t writeBlock = 0;  // PIC18F flash write-block size in bytes (0 = not known)
-};
 
 // The real chips of pic-devices.tsv, for tests and as a fallback for
 // interactive runs.
 bool LookupChip(const std::string& name, ChipSpec* spec);
 
-// Looks the chip up in a chips.xml file (elements NAME, FLASH, EEPROM, DEVID
-// (the 11-bit id, hexadecimal), BUFFER). False when the file or chip is missing.
+// Looks the chip up in a chips.xml file (elements NAME, FLASH, EEPROM, DEVID,
+// BUFFER; tags may carry attributes). A list whose chips carry the PIC16
+// elements (BPOCMD, VPPFIRST, CHIPERASE, ...) is a PIC16 list: its DEVID is
+// the device id word, and VPPFIRST, CHIPERASE, ERASEEXTRA, ENDPROG and
+// ENDPCMD say how the chip wants to be programmed. Otherwise DEVID is the
+// PIC18F's 11-bit id. False when the file or chip is missing.
 bool LookupChipInChipsXml(const std::string& path, const std::string& name, ChipSpec* spec);
 
 // libusb-0.1 error results the simulator gives (negative errno values, as on Linux).
@@ -72,82 +67,6 @@ struct UsbCall
     int index = 0;           // GetString: the string descriptor index
     std::size_t length = 0;  // GetString: the caller's buffer size
     int result = 0;          // Open: 1 = a handle was given, 0 = none
-};
-
-// A PIC18F target in the programmer's socket.
-//
-// Code protection (CONFIG5L/CONFIG5H, configuration bytes 8 and 9), a cleared
-// bit protecting: CPB (CONFIG5H bit 6) the boot block 0 to 0x7FF; CPn
-// (CONFIG5L bit n, n = 0..3) the nth quarter of flash, the boot block left
-// out of the first; CPD (CONFIG5H bit 7) the EEPROM. Protected memory reads
-// back as zeros from outside (table reads and block reads).
-class Pic18Target
-{
-public:
-    explicit Pic18Target(const ChipSpec& spec);
-
-    const ChipSpec& Spec() const { return m_spec; }
-
-    static constexpr std::uint32_t kConfigAddress = 0x300000;
-    static constexpr std::uint32_t kIdAddress = 0x200000;
-    static constexpr std::uint32_t kDevId1Address = 0x3FFFFE;
-    static constexpr std::uint32_t kDevId2Address = 0x3FFFFF;
-    static constexpr std::uint32_t kBootBlockBytes = 0x800;
-    static constexpr std::uint8_t kErased = 0xFF;
-    static constexpr std::size_t kConfigBytes = 14;
-    static constexpr std::size_t kIdBytes = 8;
-
-    // Memory as the chip holds it; tests may preset and inspect it freely.
-    std::vector<std::uint8_t>& Flash() { return m_flash; }
-    std::vector<std::uint8_t>& Eeprom() { return m_eeprom; }
-    std::array<std::uint8_t, kConfigBytes>& Config() { return m_config; }
-    std::array<std::uint8_t, kIdBytes>& IdLocations() { return m_id; }
-
-    // A stuck cell keeps its value whatever is written or erased.
-    void StickFlashByte(std::uint32_t address, std::uint8_t value);
-    void StickEepromByte(std::uint32_t address, std::uint8_t value);
-    void StickConfigByte(unsigned index, std::uint8_t value);
-
-    bool Powered() const { return m_powered; }
-    int VppSelect() const { return m_vppSelect; }
-
-    // Firmware side (called by the programmer model). While the target is not
-    // powered, reads give 0 and writes change nothing.
-    void PowerOn(int vppSelect);
-    void PowerOff();
-    void BulkErase();
-    void EraseConfig();
-    void ProgramFlash(std::uint32_t address, const std::uint8_t* data, std::size_t count);
-    void WriteEepromBytes(std::uint32_t address, const std::uint8_t* data, std::size_t count);
-    void ProgramConfig(const std::uint8_t* data, std::size_t count);
-    std::uint8_t ReadFlashByte(std::uint32_t address) const;
-    std::uint8_t ReadEepromByte(std::uint32_t address) const;
-    // Table read of program space: flash, ID, configuration, device id.
-    std::uint8_t ReadProgramSpace(std::uint32_t address) const;
-    // ICSP core-instruction interface: MOVLW / MOVWF TBLPTRx, TBLRD*+.
-    void CoreInstruction(std::uint16_t instruction);
-    std::uint8_t TableReadPostIncrement();
-    std::uint32_t TablePointer() const { return m_tablePointer; }
-
-    // Protection as the configuration bytes set it now.
-    bool FlashProtected(std::uint32_t address) const;
-    bool EepromProtected() const;
-
-private:
-    void ApplyStuckCells();
-
-    ChipSpec m_spec;
-    std::vector<std::uint8_t> m_flash;
-    std::vector<std::uint8_t> m_eeprom;
-    std::array<std::uint8_t, kConfigBytes> m_config{};
-    std::array<std::uint8_t, kIdBytes> m_id{};
-    std::map<std::uint32_t, std::uint8_t> m_stuckFlash;
-    std::map<std::uint32_t, std::uint8_t> m_stuckEeprom;
-    std::map<unsigned, std::uint8_t> m_stuckConfig;
-    bool m_powered = false;
-    int m_vppSelect = -1;
-    std::uint8_t m_w = 0;
-    std::uint32_t m_tablePointer = 0;
 };
 
 // How a simulated USB device presents itself.
@@ -188,10 +107,16 @@ public:
     int OpenHandles() const;            // handles opened and not yet closed
     int OpenHandles(int device) const;  // the same, of one device
 
-    // The chip in a programmer's socket.
+    // The chip in a programmer's socket. InsertChip picks the target by the
+    // chip's family; Pic18 and Pic16 are null unless a chip of that family
+    // is in the socket.
+    Target& InsertChip(const ChipSpec& spec, int device = 0);
     Pic18Target& InsertPic18(const ChipSpec& spec, int device = 0);
+    Pic16Target& InsertPic16(const ChipSpec& spec, int device = 0);
     void RemoveChip(int device = 0);
+    Target* Chip(int device = 0);
     Pic18Target* Pic18(int device = 0);
+    Pic16Target* Pic16(int device = 0);
 
     // The programmer's 64-byte transfer buffer, and the write-block size last set.
     std::array<std::uint8_t, 64>& ProgrammerBuffer(int device = 0);
@@ -216,6 +141,8 @@ public:
     void SetIdentificationReply(const std::array<std::uint8_t, 8>& reply, int device = 0);
     // The nth transfer of the request answers this reply byte instead.
     void OverrideReplyByte(int request, int nth, std::uint8_t byte);
+    // The same with the first reply bytes (as many as the reply holds).
+    void OverrideReply(int request, int nth, const std::vector<std::uint8_t>& bytes);
     // Called after every transfer with its record and its ordinal (from 1,
     // counted since Reset; ClearLog does not restart it). The callback may use
     // this interface, e.g. to unplug a device or to change chip memory.

@@ -1,9 +1,11 @@
 // CLumtrak against the simulated programmer: what goes on the wire, what
 // each operation returns and which boxes it shows.
+#include "LinkContractTests.h"
 #include "pic18/Lumtrak.h"
 #include "TestSupport.h"
 #include "TolvanSim.h"
 #include "TolvanUsb.h"
+#include "WireLog.h"
 
 #include <gtest/gtest.h>
 #include <wx/defs.h>
@@ -12,58 +14,10 @@
 #include <string>
 #include <vector>
 
-using tolvansim::DeviceOptions;
-using tolvansim::TransferRecord;
-using tolvansim::UsbCall;
+using wirelog::Wire;
+using wirelog::WireOf;
 
 namespace {
-
-struct Wire
-{
-    std::uint8_t type;
-    std::uint8_t request;
-    std::uint16_t value;
-    std::uint16_t index;
-    int size;
-    int timeout;
-};
-
-std::vector<Wire> WireOf(const std::vector<TransferRecord>& log)
-{
-    std::vector<Wire> wire;
-    for (const TransferRecord& r : log)
-        wire.push_back({r.requestType, r.request, r.value, r.index, r.size, r.timeout});
-    return wire;
-}
-
-bool operator==(const Wire& a, const Wire& b)
-{
-    return a.type == b.type && a.request == b.request && a.value == b.value && a.index == b.index &&
-           a.size == b.size && a.timeout == b.timeout;
-}
-
-std::ostream& operator<<(std::ostream& out, const Wire& w)
-{
-    return out << "{" << int(w.type) << ", " << int(w.request) << ", 0x" << std::hex << w.value << ", 0x"
-               << w.index << std::dec << ", " << w.size << ", " << w.timeout << "}";
-}
-
-DeviceOptions Programmer(const char* product, int bus = 0)
-{
-    DeviceOptions options = tolvansim::ProgrammerOptions();
-    options.strings[2] = product;
-    options.bus = bus;
-    return options;
-}
-
-std::vector<int> OpenedDevices(const std::vector<UsbCall>& calls)
-{
-    std::vector<int> opened;
-    for (const UsbCall& call : calls)
-        if (call.kind == UsbCall::Open)
-            opened.push_back(call.device);
-    return opened;
-}
 
 class LumtrakLinkTest : public ::testing::Test
 {
@@ -315,121 +269,4 @@ TEST_F(LumtrakLinkTest, ReadMemoryLoadsTheTablePointerThenReadsWithPostIncrement
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST_F(LumtrakLinkTest, DiscoveryTakesTheFirstExactMatchInBusOrder)
-{
-    sim.AddDevice(Programmer("Corvane Tolvan-PIC", 1));  // 0: a later bus
-    sim.AddDevice(Programmer("Corvane Tolvan-PIC", 0));  // 1: first in bus order
-    CLumtrak link;
-    EXPECT_EQ(link.Open(), 1);
-    EXPECT_EQ(sim.OpenHandles(1), 1);
-    EXPECT_EQ(sim.OpenHandles(0), 0);
-    EXPECT_EQ(OpenedDevices(sim.Calls()), std::vector<int>{1}) << "the other is never opened";
-    const UsbCall& read = sim.Calls()[1];
-    EXPECT_EQ(read.kind, UsbCall::GetString);
-    EXPECT_EQ(read.index, 2);
-    EXPECT_EQ(read.length, 255u);
-    EXPECT_EQ(link.TestConnection(), 1);
-    EXPECT_EQ(sim.Log().back().device, 1);
-}
-
-TEST_F(LumtrakLinkTest, DiscoveryPassesOverEveryNearMiss)
-{
-    DeviceOptions otherIds = Programmer("Corvane Tolvan-PIC");
-    otherIds.productId = 0x0CA0;
-    DeviceOptions decoy = Programmer("Corvane Tolvan");
-    decoy.strings[1] = "Corvane Tolvan-PIC";  // its own iProduct holds the right string
-    decoy.productIndex = 1;
-    DeviceOptions locked = Programmer("Corvane Tolvan-PIC");
-    locked.openable = false;
-    DeviceOptions noString = tolvansim::ProgrammerOptions();
-    noString.strings.clear();
-
-    sim.AddDevice(otherIds);                          // 0: never opened
-    sim.AddDevice(Programmer("Corvane Tolvan-PICX"));  // 1: one more character
-    sim.AddDevice(Programmer("Corvane Tolvan"));       // 2: only the first 14
-    sim.AddDevice(decoy);                             // 3
-    sim.AddDevice(locked);                            // 4: cannot be opened
-    sim.AddDevice(noString);                          // 5: the string read fails
-    CLumtrak link;
-    EXPECT_EQ(link.Open(), 0);
-    EXPECT_FALSE(link.IsConnected());
-    EXPECT_EQ((OpenedDevices(sim.Calls())), (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(sim.OpenHandles(), 0) << "each was closed again";
-    EXPECT_EQ(link.TestConnection(), 0);
-    EXPECT_TRUE(sim.Log().empty());
-
-    // A genuine programmer after them is found on the next try.
-    sim.AddProgrammer();
-    EXPECT_EQ(link.Open(), 1);
-    EXPECT_EQ(sim.OpenHandles(6), 1);
-    EXPECT_EQ(sim.OpenHandles(), 1);
-    EXPECT_TRUE(boxes.Shown().empty());
-}
-
-TEST_F(LumtrakLinkTest, IdentificationComparesSevenBytesAndClosesOnMismatch)
-{
-    sim.AddProgrammer();
-    CLumtrak link;
-    ASSERT_EQ(link.Open(), 1);
-    sim.ClearLog();
-    EXPECT_EQ(link.TestConnection(), 1);
-    const std::vector<Wire> identify = {{kIn, 9, 0, 0, 8, 100}};
-    EXPECT_EQ(WireOf(sim.Log()), identify);
-
-    sim.SetIdentificationReply({'C', 'T', 'V', 'L', 'N', 'P', 'G', 'Z'});
-    EXPECT_EQ(link.TestConnection(), 1) << "the eighth byte never matters";
-
-    sim.SetIdentificationReply({'C', 'T', 'V', 'L', 'N', 'P', 'X', 0});
-    EXPECT_EQ(link.TestConnection(), 0);
-    EXPECT_FALSE(link.IsConnected());
-    EXPECT_EQ(sim.OpenHandles(), 0);
-    EXPECT_EQ(link.Start(2), 0);
-
-    // A failed identification transfer closes the link as well, silently.
-    sim.SetIdentificationReply({'C', 'T', 'V', 'L', 'N', 'P', 'G', 0});
-    ASSERT_EQ(link.Open(), 1);
-    sim.FailRequest(tolvan::REQ_IDENTIFY, 1);
-    EXPECT_EQ(link.TestConnection(), 0);
-    EXPECT_EQ(sim.OpenHandles(), 0);
-
-    // So does an unplugged programmer; plugged in again it is found anew.
-    ASSERT_EQ(link.Open(), 1);
-    sim.Unplug();
-    EXPECT_EQ(link.TestConnection(), 0);
-    EXPECT_EQ(link.Open(), 0);
-    sim.Plug();
-    EXPECT_EQ(link.Open(), 1);
-    EXPECT_EQ(link.TestConnection(), 1);
-    EXPECT_TRUE(boxes.Shown().empty());
-}
-
-TEST_F(LumtrakLinkTest, AHandleIsHeldExactlyWhileConnected)
-{
-    sim.AddProgrammer();
-    auto closes = [this] {
-        int count = 0;
-        for (const UsbCall& call : sim.Calls())
-            count += call.kind == UsbCall::Close ? 1 : 0;
-        return count;
-    };
-    {
-        CLumtrak link;
-        ASSERT_EQ(link.Open(), 1);
-        link.Close();
-        link.Close();
-        EXPECT_EQ(closes(), 1);
-        EXPECT_EQ(sim.OpenHandles(), 0);
-
-        // Opening again while connected does not leak the held handle.
-        ASSERT_EQ(link.Open(), 1);
-        ASSERT_EQ(link.Open(), 1);
-        EXPECT_EQ(sim.OpenHandles(), 1);
-    }
-    EXPECT_EQ(sim.OpenHandles(), 0) << "destruction closes the held handle";
-    EXPECT_EQ(closes(), 3);
-    for (const UsbCall& call : sim.Calls()) {
-        if (call.kind == UsbCall::Close) {
-            EXPECT_EQ(call.result, 0) << "no handle is closed twice";
-        }
-    }
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Lumtrak, LinkContractTest, CLumtrak);

@@ -218,3 +218,72 @@ TEST_F(SimTest, StuckCellsKeepTheirValue)
     EXPECT_EQ(chip.Config()[1], 0x08);
     EXPECT_EQ(ReadFlashBlock(h, 0)[0x10], 0x00);
 }
+
+TEST_F(SimTest, Pic16RequestsReachOnlyAPic16Chip)
+{
+    for (const char* chip : {static_cast<const char*>(nullptr), "PIC18F2550"}) {
+        SCOPED_TRACE(chip ? chip : "empty socket");
+        sim.Reset();
+        usb_dev_handle* h = OpenProgrammerWith(chip);
+        EnterPic16(h);
+        EXPECT_EQ(SerialRead(h, tolvan::CMD_READ_DATA_PM), (std::vector<std::uint8_t>{1, 0, 0}));
+        EXPECT_EQ(Byte(h, tolvan::REQ_P16_SERIAL_CMD, tolvan::CMD_CHIP_ERASE), 1);
+        EXPECT_EQ(Byte(h, tolvan::REQ_P16_READ_FLASH), 1);
+        EXPECT_EQ(Buffer(h), std::vector<std::uint8_t>(64, 0));
+        if (chip) {
+            EXPECT_FALSE(sim.Pic18()->Powered());
+        }
+    }
+
+    // A PIC16 chip takes nothing from the PIC18F requests.
+    sim.Reset();
+    usb_dev_handle* h = OpenProgrammerWith("PIC16F628A");
+    sim.Pic16()->SetWord(0, 0x2805);
+    PowerOn(h);
+    EXPECT_EQ(TableRead(h, 0x3FFFFE), 0);
+    EXPECT_EQ(Byte(h, tolvan::REQ_CHIP_ERASE), 1);
+    EXPECT_EQ(sim.Pic16()->Word(0), 0x2805);
+    EXPECT_FALSE(sim.Pic16()->Powered());
+    // Requests between the PIC16 set's numbers that the firmware lacks stall.
+    EXPECT_EQ(Byte(h, 24), -1000 + tolvansim::kErrorStall);
+    EXPECT_EQ(Byte(h, 27), -1000 + tolvansim::kErrorStall);
+}
+
+TEST_F(SimTest, Pic16BlockWritesTakeTheChipsBufferSizes)
+{
+    usb_dev_handle* h = OpenProgrammerWith("PIC16F628A");
+    EnterPic16(h);
+    Out(h, std::vector<std::uint8_t>(64, 0x00));
+    EXPECT_EQ(Byte(h, tolvan::REQ_P16_WRITE_FLASH, 0x08, 0), 0) << "no write-block size yet";
+    const struct { int size; int reply; } sizes[] = {{2, 1}, {4, 1}, {8, 1}, {64, 1}, {6, 0}, {1, 0}, {0, 0}};
+    for (const auto& c : sizes)
+        EXPECT_EQ(Byte(h, tolvan::REQ_SET_BUFFER_SIZE, c.size), c.reply) << c.size;
+    Byte(h, tolvan::REQ_SET_BUFFER_SIZE, 2);
+    Out(h, {0x05, 0x28, 0xFF, 0x3F});
+    EXPECT_EQ(Byte(h, tolvan::REQ_P16_WRITE_FLASH, 0x08, 0), 1);
+    EXPECT_EQ(sim.Pic16()->Word(0), 0x2805);
+    EXPECT_EQ(sim.Pic16()->Word(1), 0x3FFF);
+    Out(h, {0x06, 0x28});
+    EXPECT_EQ(Byte(h, tolvan::REQ_P16_WRITE_FLASH, 0x08, 0), 1);
+    EXPECT_EQ(sim.Pic16()->Word(2), 0x2806) << "the running position moved on by the bytes written";
+}
+
+TEST_F(SimTest, Pic16StuckCellsKeepTheirValue)
+{
+    usb_dev_handle* h = OpenProgrammerWith("PIC16F877A");
+    tolvansim::Pic16Target& chip = *sim.Pic16();
+    chip.StickWord(3, 0x0000);
+    chip.StickEepromByte(1, 0x42);
+    EnterPic16(h);
+    Byte(h, tolvan::REQ_P16_SERIAL_CMD, tolvan::CMD_CHIP_ERASE);
+    Byte(h, tolvan::REQ_P16_SERIAL_CMD, tolvan::CMD_BULK_ERASE_PM);
+    Byte(h, tolvan::REQ_P16_SERIAL_CMD, tolvan::CMD_BULK_ERASE_DM);
+    EXPECT_EQ(chip.Word(3), 0x0000);
+    EXPECT_EQ(chip.Word(4), 0x3FFF);
+    EXPECT_EQ(chip.Eeprom()[1], 0x42);
+    Out(h, {0x11, 0x22, 0x33});
+    Byte(h, tolvan::REQ_P16_WRITE_EEPROM, 0x08, 0);
+    EXPECT_EQ(chip.Eeprom()[0], 0x11);
+    EXPECT_EQ(chip.Eeprom()[1], 0x42);
+    EXPECT_EQ(chip.Eeprom()[2], 0x33);
+}

@@ -32,14 +32,14 @@ protected:
         return found;
     }
 
-    // A programmer with the chip in its socket, opened.
+    // A programmer with the chip (of either family) in its socket, opened.
     usb_dev_handle* OpenProgrammerWith(const char* chip)
     {
         sim.AddProgrammer();
         if (chip) {
             tolvansim::ChipSpec spec;
             EXPECT_TRUE(tolvansim::LookupChip(chip, &spec)) << chip;
-            sim.InsertPic18(spec);
+            sim.InsertChip(spec);
         }
         const auto devices = Enumerate();
         EXPECT_EQ(devices.size(), 1u);
@@ -108,6 +108,21 @@ protected:
         Byte(h, tolvan::REQ_SET_BUFFER_SIZE, static_cast<int>(block.size()));
         Out(h, block);
         return Byte(h, tolvan::REQ_WRITE_FLASH, address & 0xFFFF, address >> 16);
+    }
+
+    // PIC16: programming mode with Vdd, then Vpp raised.
+    static void EnterPic16(usb_dev_handle* h)
+    {
+        for (int request : {tolvan::REQ_P16_ENTER, tolvan::REQ_P16_VDD_HIGH, tolvan::REQ_P16_VPP_HIGH})
+            usb_control_msg(h, tolvan::kVendorIn, request, 0, 0, nullptr, 0, 50);
+    }
+
+    // PIC16 serial read: the three reply bytes (status, field low, field high).
+    static std::vector<std::uint8_t> SerialRead(usb_dev_handle* h, int command)
+    {
+        std::vector<std::uint8_t> reply;
+        EXPECT_EQ(In(h, tolvan::REQ_P16_SERIAL_READ, command, 0, 3, &reply), 3);
+        return reply;
     }
 
     static std::vector<std::uint8_t> ReadFlashBlock(usb_dev_handle* h, std::uint32_t address)

@@ -167,3 +167,95 @@ TEST_F(SimTest, ConfiguresItselfFromTheEnvironment)
     for (const char* name : {"TOLVAN_SIM_CHIP", "TOLVAN_SIM_STATE", "TOLVAN_SIM_LATENCY_MS", "TOLVAN_SIM_PLUGGED"})
         ::unsetenv(name);
 }
+
+TEST_F(SimTest, APic16ChipIsSavedWhenPoweredOffByAnyRequest)
+{
+    const ScopedTempDir dir("tolvansim-pic16-state-");
+    const std::string path = (dir.Path() / "chip.state").string();
+    usb_dev_handle* h = OpenProgrammerWith("PIC16F628A");
+    sim.UseStateFile(path);
+    auto command = [h](int cmd, int field) {
+        Byte(h, field < 0 ? tolvan::REQ_P16_SERIAL_CMD : tolvan::REQ_P16_SERIAL_WRITE, cmd, field < 0 ? 0 : field);
+    };
+
+    EnterPic16(h);
+    command(tolvan::CMD_LOAD_DATA_PM, tolvan::Pic16Field(0x2805));
+    command(tolvan::CMD_BEGIN_PROG, -1);
+    EXPECT_FALSE(fs::exists(path));
+    EnterPic16(h);  // entering again powers the chip off first
+    ASSERT_TRUE(fs::exists(path));
+
+    command(tolvan::CMD_LOAD_CONFIG, 0);
+    for (int i = 0; i < 7; ++i)
+        command(tolvan::CMD_INC_ADDRESS, -1);
+    command(tolvan::CMD_LOAD_DATA_PM, tolvan::Pic16Field(0x3F72));
+    command(tolvan::CMD_BEGIN_PROG, -1);
+    sim.Pic16()->Eeprom()[127] = 0x5A;
+    Byte(h, tolvan::REQ_P16_END);  // request 23 saves it too
+
+    sim.Reset();
+    OpenProgrammerWith("PIC16F628A");
+    sim.UseStateFile(path);
+    EXPECT_EQ(sim.Pic16()->Word(0), 0x2805);
+    EXPECT_EQ(sim.Pic16()->Word(1), 0x3FFF);
+    EXPECT_EQ(sim.Pic16()->ConfigWord(), 0x3F72);
+    EXPECT_EQ(sim.Pic16()->Eeprom()[127], 0x5A);
+
+    // A chip of another name finds no section of its own.
+    Insert(sim, "PIC18F452");
+    EXPECT_FALSE(sim.LoadState(path));
+}
+
+TEST_F(SimTest, ReadsAPic16ChipListWithAttributes)
+{
+    const ScopedTempDir dir("tolvansim-pic16-chips-");
+    const std::string xml = (dir.Path() / "chips.xml").string();
+    std::ofstream(xml) << "<?xml version=\"1.0\"?>\n<CHIPLIST>\n"
+                          "<CHIP><NAME>PIC16F877A</NAME><FLASH erasemode=\"1\">16384</FLASH>"
+                          "<EEPROM erasemode=\"0\">256</EEPROM><DEVID>71</DEVID><BUFFER>16</BUFFER>"
+                          "<VPPFIRST>NO</VPPFIRST><BPOCMD>11000</BPOCMD><ENDPCMD>10111</ENDPCMD>"
+                          "<ENDPROG>YES</ENDPROG><CHIPERASE erasemode=\"0\">YES</CHIPERASE>"
+                          "<ERASEEXTRA>NO</ERASEEXTRA></CHIP>\n"
+                          "<CHIP><NAME>PIC16F676</NAME><FLASH>2048</FLASH><EEPROM>128</EEPROM>"
+                          "<DEVID>0x87</DEVID><VPPFIRST>YES</VPPFIRST><ENDPROG>no</ENDPROG>"
+                          "<CHIPERASE>NO</CHIPERASE><ERASEEXTRA>YES</ERASEEXTRA></CHIP>\n"
+                          "</CHIPLIST>\n";
+    tolvansim::ChipSpec spec;
+    ASSERT_TRUE(tolvansim::LookupChipInChipsXml(xml, "PIC16F877A", &spec));
+    EXPECT_EQ(spec.family, tolvansim::Family::PIC16);
+    EXPECT_EQ(spec.flashBytes, 16384u);
+    EXPECT_EQ(spec.eepromBytes, 256u);
+    EXPECT_EQ(spec.deviceId, 0x0E20) << "the list leaves out the revision bits";
+    EXPECT_FALSE(spec.vppFirst);
+    EXPECT_TRUE(spec.hasChipErase);
+    EXPECT_FALSE(spec.eraseNeedsBegin);
+    EXPECT_EQ(spec.endCommand, 0x17);
+
+    ASSERT_TRUE(tolvansim::LookupChipInChipsXml(xml, "PIC16F676", &spec));
+    EXPECT_EQ(spec.deviceId, 0x10E0);
+    EXPECT_TRUE(spec.vppFirst);
+    EXPECT_FALSE(spec.hasChipErase);
+    EXPECT_TRUE(spec.eraseNeedsBegin);
+    EXPECT_EQ(spec.endCommand, 0) << "only exactly YES asks for the end command";
+
+    // Taken from the working folder's chips.xml by the environment.
+    const fs::path previous = fs::current_path();
+    fs::create_directories(dir.Path() / "Data");
+    fs::copy_file(xml, dir.Path() / "Data" / "chips.xml");
+    fs::current_path(dir.Path());
+    ::setenv("TOLVAN_SIM_CHIP", "PIC16F676", 1);
+    sim.ConfigureFromEnvironment();
+    ::unsetenv("TOLVAN_SIM_CHIP");
+    fs::current_path(previous);
+    ASSERT_NE(sim.Pic16(), nullptr);
+    EXPECT_TRUE(sim.Pic16()->Spec().vppFirst);
+    EXPECT_EQ(sim.Pic18(), nullptr);
+
+    // Without the file, the built-in table has the chip.
+    ::setenv("TOLVAN_SIM_CHIP", "PIC16F84A", 1);
+    sim.ConfigureFromEnvironment();
+    ::unsetenv("TOLVAN_SIM_CHIP");
+    ASSERT_NE(sim.Pic16(), nullptr);
+    EXPECT_EQ(sim.Pic16()->Spec().deviceId, 0x0560);
+    EXPECT_EQ(sim.Pic16()->Flash().size(), 2048u);
+}

@@ -1,0 +1,93 @@
+// CPIC16Prog: the PIC16 program's link to the Corvane Tolvan PIC programmer.
+// Discovery, identification, closing and the buffer requests are those of the
+// PIC18F link (common/UsbLink); on top of them come the PIC16 requests and
+// the ICSP sequences of the mid-range serial programming method: power-up in
+// the chip's order, block transfers at the programmer's running position,
+// erases and the configuration word.
+#pragma once
+
+#include <cstdint>
+
+struct usb_dev_handle;
+namespace usblink {
+struct Request;
+struct ErrorBox;
+}
+
+class CPIC16Prog
+{
+public:
+    CPIC16Prog();
+    virtual ~CPIC16Prog();
+    CPIC16Prog(const CPIC16Prog&) = delete;
+    CPIC16Prog& operator=(const CPIC16Prog&) = delete;
+
+    int Open();
+    int TestConnection();
+    void Close();
+    bool IsConnected() const { return m_connected != 0; }
+
+    int SetBufferSize(int size);
+    int WriteBuffer(const std::uint8_t* data, int count);
+    int ReadBuffer(std::uint8_t* destination);
+    int ResetBuffer();
+
+    // Power-up in the order m_vppFirst gives, with the chip's settling waits.
+    int EnterProgramming();
+    int End();
+    int VppHigh();
+    int VddHigh();
+    // End, then enter again: the programmer's positions and the chip's
+    // address go back to the start of memory.
+    int ReEnterProgramming();
+
+    // Block requests at the programmer's running position. Each of the
+    // begin-programming command, programming time and end-programming
+    // command is an 8-bit field; a larger value is held at 255 rather than
+    // spilling into the neighbouring byte (255 is no ICSP command, and a
+    // longer time is never too short).
+    int WriteFlash(unsigned bpoCmd, unsigned tProg, unsigned endpCmd, unsigned endProg);
+    int ReadFlash();
+    int WriteEEPROM(unsigned bpoCmd, unsigned tProg, unsigned endpCmd, unsigned endProg);
+    int ReadEEPROM();
+
+    // Single ICSP commands; `data` and `*word` are 16-bit serial fields.
+    int SerialWrite(std::uint8_t command, std::uint16_t data);
+    int SerialRead(std::uint8_t command, std::uint16_t* word);
+    int SerialCmdOnly(std::uint8_t command);
+
+    // Erase sequences: 1 for modes 0 and 1; any other mode sends nothing and
+    // is returned as it is.
+    std::uint32_t EraseFlash(bool eraseExtra, std::uint32_t mode);
+    std::uint32_t EraseEEPROM(bool eraseExtra, std::uint32_t mode);
+    std::uint32_t ChipErase(std::uint32_t mode);
+
+    // The 14-bit configuration word at 0x2007; 0 (which reads as fully
+    // protected) when the serial read failed.
+    int ReadConfig();
+    // The same read, telling whether the word really arrived, so that a word
+    // that was never read is neither shown nor written back.
+    bool ReadConfig(std::uint16_t* word);
+    void WriteConfig(std::int32_t word);
+
+private:
+    int BlockWrite(std::uint8_t request, unsigned bpoCmd, unsigned tProg, unsigned endpCmd,
+                   unsigned endProg, const usblink::ErrorBox& box);
+    // A request without data stage whose failure shows its box and then the
+    // "RET Value" box with the error result.
+    int PowerRequest(const usblink::Request& request, const char* errorText);
+    int Confirmed(const usblink::Request& request, const usblink::ErrorBox& box);
+    // Load Configuration, then on to the configuration word at 0x2007.
+    void GoToConfigWord(std::uint16_t loadField);
+    // Setup1, Setup2, begin, wait, Setup1, Setup2.
+    void CodeProtectDisable();
+
+    usb_dev_handle* m_handle;
+    char m_product[256];
+    std::int32_t m_connected;
+
+public:
+    // Set by the task engine before each power-on.
+    std::int32_t m_vppSelect;  // 0 to 2, wValue of request 33
+    std::int32_t m_vppFirst;   // nonzero: Vpp before Vdd
+};
