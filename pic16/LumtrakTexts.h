@@ -21,4 +21,46 @@ constexpr char kSerialCmdError[] = "CPIC16Prog::SerialCmdOnly() - USB Error !!!"
 constexpr char kWriteEepromError[] = "CPIC16Prog::WriteEEPROM() - USB Error !!!";
 constexpr char kReadEepromError[] = "CPIC16Prog::ReadEEPROM() - USB Error !!!";
 
+// --- Main window ---
+
+// Registry: the per-user key Software\Corvane\<application> on Windows.
+constexpr char kRegistryApplication[] = "Corvane Tolvan PIC16";
+
+constexpr char kToolReload[] = "Reload";
+constexpr char kToolReloadShort[] = "Reload File";
+constexpr char kToolReloadLong[] = "Reload File.";
+constexpr char kMenuFileReload[] = "Reload File\tF5";
+constexpr char kMenuFileReloadHelp[] = "Reload Files.";
+
+constexpr char kMenuEraseFlash[] = "Flash";
+constexpr char kMenuEraseFlashHelp[] = "Erases the Contents of OnChip Flash Memory (Program Memory)";
+constexpr char kMenuEraseEeprom[] = "EEPROM";
+constexpr char kMenuEraseEepromHelp[] = "Erases the Contents of OnChip EEPROM Memory (Data Memory)";
+constexpr char kMenuForcedErase[] = "Forced Chip Erase";
+constexpr char kMenuForcedEraseHelp[] =
+    "Use this to erase entire chip's contents when other command fail to erase.";
+
+constexpr char kMenuHelpIndex[] = "Index\tF1";
+constexpr char kMenuHelpIndexHelp[] = "Read Help File";
+constexpr char kMenuHelpInstall[] = "Installing Hardware";
+constexpr char kMenuHelpInstallHelp[] = "Help on Installing the Programmer Hardware";
+constexpr char kMenuHelpWebPrefix[] = "Home Page: ";  // followed by the maker's web host
+constexpr char kMenuHelpWebHelp[] = "Visit our web site for the latest software, news and support.";
+constexpr char kMenuHelpAbout[] = "About";
+constexpr char kMenuHelpAboutHelp[] = "More about Corvane Tolvan PIC.";
+
+// The configuration-word page.
+constexpr char kConfigWordBox[] = "Configuration Word Register (Address 0x2007)";
+constexpr char kConfigWordLabel[] = "CONFIG";
+constexpr char kConfigWordWrite[] = "Write";
+constexpr char kConfigWordRead[] = "Read";
+
+// --- Chip list ---
+constexpr char kInvalidBpoCmd[] = "XML File: Invalid BPO Cmd";
+constexpr char kInvalidEndpCmd[] = "XML File: Invalid End Prog Cmd";
+constexpr char kInvalidTProg[] = "XML File: Invalid TPROG";
+constexpr char kInvalidFlashEraseMode[] = "XML File: Invalid erasemode in FLASH section";
+constexpr char kInvalidEepromEraseMode[] = "XML File: Invalid erasemode in EEPROM section";
+constexpr char kInvalidChipEraseMode[] = "XML File: Invalid erasemode in CHIPERASE section";
+
 }  // namespace lumtraktexts
