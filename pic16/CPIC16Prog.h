@@ -6,6 +6,8 @@
 // erases and the configuration word.
 #pragma once
 
+#include "ProgrammerLink.h"
+
 #include <cstdint>
 
 struct usb_dev_handle;
@@ -14,18 +16,18 @@ struct Request;
 struct ErrorBox;
 }
 
-class CPIC16Prog
+class CPIC16Prog : public ProgrammerLink
 {
 public:
     CPIC16Prog();
-    virtual ~CPIC16Prog();
+    ~CPIC16Prog() override;
     CPIC16Prog(const CPIC16Prog&) = delete;
     CPIC16Prog& operator=(const CPIC16Prog&) = delete;
 
-    int Open();
-    int TestConnection();
-    void Close();
-    bool IsConnected() const { return m_connected != 0; }
+    int Open() override;
+    int TestConnection() override;
+    void Close() override;
+    bool IsConnected() const override { return m_connected != 0; }
 
     int SetBufferSize(int size);
     int WriteBuffer(const std::uint8_t* data, int count);

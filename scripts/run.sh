@@ -12,6 +12,7 @@ cd "$(dirname "$0")/.."
 # The programs, each with the chip the simulated socket holds by default.
 declare -A default_chip=(
   [ostrel]=PIC18F4550
+  [lumtrak]=PIC16F877A
 )
 programs="${!default_chip[*]}"
 usage="usage: scripts/run.sh [${programs// /|}] [--real-usb]"

@@ -44,7 +44,7 @@ struct DialogRun : windowtest::DialogRun
     bool configLent = false;
 };
 
-class CommandsFixture : public windowtest::WindowFixture<LumtrakFrm, ProgressDlg>
+class CommandsFixture : public windowtest::WindowFixture<LumtrakFrm>
 {
 protected:
     explicit CommandsFixture(const std::string& chipsXml = kChips) : WindowFixture(chipsXml) {}
@@ -72,7 +72,8 @@ protected:
     DialogRun RunCommand(int id)
     {
         DialogRun run;
-        static_cast<windowtest::DialogRun&>(run) = WindowFixture::RunCommand(id, [&](ProgressDlg& dialog) {
+        static_cast<windowtest::DialogRun&>(run) = WindowFixture::RunCommand(id, [&](ProgressShell& shell) {
+            const ProgressDlg& dialog = dynamic_cast<ProgressDlg&>(shell);
             run.task = dialog.m_task;
             run.mode = dialog.m_mode;
             run.flashLent = dialog.m_flash == m_frame->m_flash;

@@ -48,7 +48,7 @@ inline std::vector<wxString> RegistryLines()
     return lines;
 }
 
-class MainWindowFixture : public windowtest::WindowFixture<LumtrakFrm, ProgressDlg>
+class MainWindowFixture : public windowtest::WindowFixture<LumtrakFrm>
 {
 protected:
     explicit MainWindowFixture(const std::string& chipsXml = kThreeChips) : WindowFixture(chipsXml) {}

@@ -1,5 +1,5 @@
 // The main-window fixture of both programs' tests, templated over the
-// program's window and progress dialog: the window built in a private copy
+// program's window: the window built in a private copy
 // of the working tree (with a chips.xml of the test's own), a HOME of its own
 // (so the registry starts empty), a reset simulator, scripted message boxes,
 // a virtual clock and captured browser calls. The poll timer is stopped, so
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "CommonTexts.h"
+#include "ProgressShell.h"
 #include "TestSupport.h"
 #include "TolvanSim.h"
 
@@ -131,7 +132,7 @@ struct DialogRun
     std::vector<std::string> rows;  // log texts
 };
 
-template <class Frame, class Dialog>
+template <class Frame>
 class WindowFixture : public ::testing::Test
 {
 protected:
@@ -189,13 +190,13 @@ protected:
     // Sends a command that may open the progress dialog; runs its task at once
     // (the work timer's tick fired directly), lets inspect look at the dialog
     // when it first shows, and presses Close once the task has ended.
-    DialogRun RunCommand(int id, const std::function<void(Dialog&)>& inspect = {})
+    DialogRun RunCommand(int id, const std::function<void(ProgressShell&)>& inspect = {})
     {
         DialogRun run;
         wxTimer watcher;
         const wxLongLong start = wxGetLocalTimeMillis();
         watcher.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            Dialog* dialog = OpenProgressDialog();
+            ProgressShell* dialog = OpenProgressDialog();
             if (!dialog)
                 return;
             if (!run.shown) {
@@ -212,7 +213,7 @@ protected:
                 for (long i = 0; i < dialog->WxListCtrl1->GetItemCount(); ++i)
                     run.rows.push_back(dialog->WxListCtrl1->GetItemText(i, 2).ToStdString());
                 watcher.Stop();
-                wxCommandEvent click(wxEVT_BUTTON, Dialog::ID_WXBUTTONCLOSE);
+                wxCommandEvent click(wxEVT_BUTTON, ProgressShell::ID_WXBUTTONCLOSE);
                 click.SetEventObject(dialog->WxButtonClose);
                 dialog->WxButtonClose->GetEventHandler()->ProcessEvent(click);
             } else if (wxGetLocalTimeMillis() - start > kTaskTimeoutMs) {
@@ -227,10 +228,10 @@ protected:
         return run;
     }
 
-    static Dialog* OpenProgressDialog()
+    static ProgressShell* OpenProgressDialog()
     {
         for (wxWindow* window : wxTopLevelWindows)
-            if (Dialog* dialog = dynamic_cast<Dialog*>(window))
+            if (ProgressShell* dialog = dynamic_cast<ProgressShell*>(window))
                 if (dialog->IsModal())
                     return dialog;
         return nullptr;
