@@ -58,8 +58,11 @@ LumtrakFrm::LumtrakFrm(wxWindow* parent, wxWindowID id, const wxString& title, c
 void LumtrakFrm::TakeOutUnusedPages()
 {
     // Taken out, not destroyed: the panels stay hidden children of the notebook.
-    for (int i = 0; i < kUnusedPages; ++i)
+    for (int i = 0; i < kUnusedPages; ++i) {
+        wxWindow* page = WxNotebook1->GetPage(kFirstUnusedPage);
         WxNotebook1->RemovePage(kFirstUnusedPage);
+        page->Hide();
+    }
 }
 
 CPIC16Chip* LumtrakFrm::SelectedChip()
