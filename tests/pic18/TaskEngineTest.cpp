@@ -1,6 +1,7 @@
 // The PIC18F task engine against the simulated programmer: what ends up in
 // the simulated chip, byte for byte, and the rows the dialog logged.
 #include "TaskEngineFixture.h"
+#include "TolvanUsb.h"
 
 #include <algorithm>
 
@@ -90,14 +91,14 @@ TEST_F(TaskEngine, WriteAllOfASparseImageProgramsExactlyTheImages)
     EXPECT_EQ(result.rows, Join({Opening("PIC18F4550"), kWriteAllPhases, PoweredOff()}));
     ExpectChipHoldsImages(target);
     // Blank blocks send nothing; the verify reads the whole flash.
-    EXPECT_EQ(Sim().Count(14), UsedBlocks(spec.flashBytes, 32));
-    EXPECT_EQ(Sim().Count(16), spec.flashBytes / 64);
-    EXPECT_EQ(Sim().Count(17), spec.eepromBytes / 16);
-    EXPECT_EQ(Sim().Count(18), spec.eepromBytes / 64);
-    ASSERT_EQ(Sim().LogOf(10).size(), 1u);
-    EXPECT_EQ(Sim().LogOf(10)[0].value, 32);
-    ASSERT_EQ(Sim().LogOf(5).size(), 1u);
-    EXPECT_EQ(Sim().LogOf(5)[0].value, 1);  // ZIF: the chip's own select
+    EXPECT_EQ(Sim().Count(tolvan::REQ_WRITE_FLASH), UsedBlocks(spec.flashBytes, 32));
+    EXPECT_EQ(Sim().Count(tolvan::REQ_READ_FLASH), spec.flashBytes / 64);
+    EXPECT_EQ(Sim().Count(tolvan::REQ_WRITE_EEPROM), spec.eepromBytes / 16);
+    EXPECT_EQ(Sim().Count(tolvan::REQ_READ_EEPROM), spec.eepromBytes / 64);
+    ASSERT_EQ(Sim().LogOf(tolvan::REQ_SET_BUFFER_SIZE).size(), 1u);
+    EXPECT_EQ(Sim().LogOf(tolvan::REQ_SET_BUFFER_SIZE)[0].value, 32);
+    ASSERT_EQ(Sim().LogOf(tolvan::REQ_START).size(), 1u);
+    EXPECT_EQ(Sim().LogOf(tolvan::REQ_START)[0].value, 1);  // ZIF: the chip's own select
     EXPECT_FALSE(target.Powered());
 
     EXPECT_EQ(clock.Sleeps(), (std::vector<unsigned long>{500, 500}));
@@ -148,7 +149,7 @@ TEST_F(TaskEngine, LargestChipIsWrittenAndReadToItsLastByte)
     Run(TASK_ERASE | TASK_WRITE_FLASH | TASK_WRITE_EEPROM);
     EXPECT_TRUE(std::equal(target.Flash().begin(), target.Flash().end(), flash.begin()));
     EXPECT_TRUE(std::equal(target.Eeprom().begin(), target.Eeprom().end(), eeprom.begin()));
-    EXPECT_EQ(Sim().Count(14), spec.flashBytes / 64);
+    EXPECT_EQ(Sim().Count(tolvan::REQ_WRITE_FLASH), spec.flashBytes / 64);
 
     const auto written = flash;
     std::fill(flash.begin(), flash.end(), 0);
@@ -203,9 +204,11 @@ TEST_F(TaskEngine, EmptyTaskStillChecksProgrammerChipAndPower)
     Insert("PIC18F4550");
     const TaskResult result = Run(0);
     EXPECT_EQ(result.rows, Join({Opening("PIC18F4550"), PoweredOff()}));
-    for (int request : {11, 14, 15, 16, 17, 18, 19, 21})
+    for (int request : {tolvan::REQ_WRITE_BUFFER, tolvan::REQ_WRITE_FLASH, tolvan::REQ_CHIP_ERASE, tolvan::REQ_READ_FLASH,
+                        tolvan::REQ_WRITE_EEPROM, tolvan::REQ_READ_EEPROM, tolvan::REQ_WRITE_CONFIG,
+                        tolvan::REQ_ERASE_CONFIG})
         EXPECT_EQ(Sim().Count(request), 0u) << request;
-    EXPECT_EQ(Sim().Count(6), 1u);
+    EXPECT_EQ(Sim().Count(tolvan::REQ_END), 1u);
 }
 
 TEST_F(TaskEngine, IcspModePowersWithSelectTwo)
@@ -214,8 +217,8 @@ TEST_F(TaskEngine, IcspModePowersWithSelectTwo)
     chip.SetVpp(0);
     const TaskResult result = Run(0, /*mode=*/0);
     EXPECT_EQ(result.rows, Join({Opening("PIC18F4550", 2, false), PoweredOff()}));
-    ASSERT_EQ(Sim().LogOf(5).size(), 1u);
-    EXPECT_EQ(Sim().LogOf(5)[0].value, 2);
+    ASSERT_EQ(Sim().LogOf(tolvan::REQ_START).size(), 1u);
+    EXPECT_EQ(Sim().LogOf(tolvan::REQ_START)[0].value, 2);
 }
 
 TEST_F(TaskEngine, ChipWithoutEepromRunsNoEepromBlock)
@@ -232,7 +235,7 @@ TEST_F(TaskEngine, ChipWithoutEepromRunsNoEepromBlock)
                                   {'M', "Reading EEPROM Memory ..."},
                                   {'S', "EEPROM Memory Read Success"}},
                                  PoweredOff()}));
-    EXPECT_EQ(Sim().Count(17) + Sim().Count(18), 0u);
+    EXPECT_EQ(Sim().Count(tolvan::REQ_WRITE_EEPROM) + Sim().Count(tolvan::REQ_READ_EEPROM), 0u);
     EXPECT_EQ(result.gaugeRange, 0);
 }
 
@@ -266,7 +269,7 @@ TEST_F(TaskEngine, PowerOnFailureEndsWithoutPowerOff)
                                  NotResponding(),
                                  {{'M', "Thankyou"}}}));
     EXPECT_EQ(result.label, "Error !");
-    EXPECT_EQ(Sim().Count(6), 0u);
+    EXPECT_EQ(Sim().Count(tolvan::REQ_END), 0u);
     EXPECT_TRUE(clock.Sleeps().empty());
 }
 
@@ -302,7 +305,7 @@ TEST_F(TaskEngine, ChipRecordErrorsStopBeforePowerOn)
             expected.push_back({'E', "Invalid Flash/EEPROM Size for Chip. Pls Check XML File."});
         expected.push_back({'M', "Thankyou"});
         EXPECT_EQ(result.rows, expected);
-        EXPECT_EQ(Sim().Count(5), 0u);
+        EXPECT_EQ(Sim().Count(tolvan::REQ_START), 0u);
     }
 }
 
@@ -326,7 +329,7 @@ TEST_F(TaskEngine, NoChipAndWrongChipPowerOff)
                                  {{'W', "Incorrect Chip Found"},
                                   {'M', "Please Insert/Connect a PIC18F4550"}},
                                  PoweredOff()}));
-    EXPECT_EQ(Sim().Count(15), 0u);
+    EXPECT_EQ(Sim().Count(tolvan::REQ_CHIP_ERASE), 0u);
 }
 
 TEST_F(TaskEngine, InvalidWriteBlockStopsAfterTheErase)
@@ -339,8 +342,8 @@ TEST_F(TaskEngine, InvalidWriteBlockStopsAfterTheErase)
                                  {{'M', "Erasing Chip ..."}, {'S', "Chip Erased"}},
                                  PoweredOff()}));
     EXPECT_TRUE(log.Contains(wxLOG_Error, "Invalid Write Buffer Size for Chip. Pls Check XML File."));
-    EXPECT_EQ(Sim().Count(15), 1u);
-    EXPECT_EQ(Sim().Count(10) + Sim().Count(14), 0u);
+    EXPECT_EQ(Sim().Count(tolvan::REQ_CHIP_ERASE), 1u);
+    EXPECT_EQ(Sim().Count(tolvan::REQ_SET_BUFFER_SIZE) + Sim().Count(tolvan::REQ_WRITE_FLASH), 0u);
 }
 
 TEST_F(TaskEngine, StuckCellsAreReportedAtTheirAddress)
@@ -394,8 +397,8 @@ TEST_F(TaskEngine, TransferFailureMidWriteShowsTheBoxAndPowersOff)
                                   {'M', "Buffer Size Set to 32 Bytes"}},
                                  NotResponding(), PoweredOff()}));
     EXPECT_EQ(boxes.Texts(), std::vector<wxString>{"USB Error !!!"});
-    EXPECT_EQ(Sim().Count(14), 5u);
-    EXPECT_EQ(Sim().Count(16), 0u);
+    EXPECT_EQ(Sim().Count(tolvan::REQ_WRITE_FLASH), 5u);
+    EXPECT_EQ(Sim().Count(tolvan::REQ_READ_FLASH), 0u);
     EXPECT_EQ(target.Flash()[3 * 32], 0x3C);  // the fifth block failed
     EXPECT_EQ(target.Flash()[4 * 32], 0xFF);
     EXPECT_FALSE(target.Powered());
@@ -435,16 +438,16 @@ TEST_F(TaskEngine, FailedReadsAreNeverTakenAsData)
         int forbiddenRequest;
     };
     const Case cases[] = {
-        {"flash read buffer", TASK_READ_FLASH, 12, 3, {{'M', "Reading Flash Memory ..."}}, 0},
-        {"EEPROM verify buffer", TASK_WRITE_EEPROM, 12, 2,
+        {"flash read buffer", TASK_READ_FLASH, tolvan::REQ_READ_BUFFER, 3, {{'M', "Reading Flash Memory ..."}}, 0},
+        {"EEPROM verify buffer", TASK_WRITE_EEPROM, tolvan::REQ_READ_BUFFER, 2,
          {{'M', "Writing EEPROM ..."},
           {'S', "EEPROM Memory Written Successfully"},
           {'M', "Verifying EEPROM Memory ..."}}, 0},
-        {"configuration read", TASK_READ_CONFIG, 7, 4, {{'M', "Reading Configuration Memory ..."}}, 0},
-        {"configuration read-back before the merge", TASK_WRITE_CONFIG, 7, 2,
+        {"configuration read", TASK_READ_CONFIG, tolvan::REQ_READ, 4, {{'M', "Reading Configuration Memory ..."}}, 0},
+        {"configuration read-back before the merge", TASK_WRITE_CONFIG, tolvan::REQ_READ, 2,
          {{'M', "Erasing Configuration Memory ..."},
           {'S', "Config Memory Erase Success"},
-          {'M', "Reading Configuration Memory ..."}}, 19},
+          {'M', "Reading Configuration Memory ..."}}, tolvan::REQ_WRITE_CONFIG},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -452,7 +455,7 @@ TEST_F(TaskEngine, FailedReadsAreNeverTakenAsData)
         Insert("PIC18F4550");
         Sim().ClearLog();
         // Requests 7 counted from after chip detection.
-        Sim().FailRequest(c.request, c.request == 7 ? c.nth + 2 : c.nth);
+        Sim().FailRequest(c.request, c.request == tolvan::REQ_READ ? c.nth + 2 : c.nth);
         const TaskResult result = Run(c.task);
         EXPECT_EQ(result.rows, Join({Opening("PIC18F4550"), c.phaseRows, NotResponding(), PoweredOff()}));
         if (c.forbiddenRequest) {
@@ -474,7 +477,7 @@ TEST_F(TaskEngine, AbortClickedDuringTheWriteStopsAfterTheNextBlock)
     std::size_t writesWhenClicked = 0;
     const TaskResult result = Run(TASK_ERASE | TASK_WRITE_FLASH, 1, [&](ProgressDlg& dlg) {
         clickSoon.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            writesWhenClicked = Sim().Count(14);
+            writesWhenClicked = Sim().Count(tolvan::REQ_WRITE_FLASH);
             wxCommandEvent click(wxEVT_BUTTON, ProgressDlg::ID_WXBUTTONABORT);
             click.SetEventObject(dlg.WxButtonAbort);
             dlg.WxButtonAbort->GetEventHandler()->ProcessEvent(click);
@@ -483,7 +486,7 @@ TEST_F(TaskEngine, AbortClickedDuringTheWriteStopsAfterTheNextBlock)
         // From the click on, transfers take real time, as on hardware, so the
         // next yield comes during the write.
         Sim().OnTransfer([&](const tolvansim::TransferRecord& record, std::size_t) {
-            if (record.request == 14 && Sim().Count(14) == 3) {
+            if (record.request == tolvan::REQ_WRITE_FLASH && Sim().Count(tolvan::REQ_WRITE_FLASH) == 3) {
                 Sim().SetLatencyMs(1);
                 clickSoon.StartOnce(1);
             }
@@ -500,7 +503,7 @@ TEST_F(TaskEngine, AbortClickedDuringTheWriteStopsAfterTheNextBlock)
                                  PoweredOff()}));
     EXPECT_EQ(boxes.Texts(), std::vector<wxString>{"Are you sure want to abort the Current Task?"});
     ASSERT_GE(writesWhenClicked, 3u);
-    const std::size_t written = Sim().Count(14);
+    const std::size_t written = Sim().Count(tolvan::REQ_WRITE_FLASH);
     EXPECT_EQ(written, writesWhenClicked + 1);
     EXPECT_LT(written, spec.flashBytes / 32);
     EXPECT_EQ(target.Flash()[(written - 1) * 32], 0x00);
