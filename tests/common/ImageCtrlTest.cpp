@@ -40,13 +40,8 @@ wxImage Painted(wxImageCtrl* control, const wxSize& size)
 }
 
 // Lets the toolkit run its layout and drawing for a while.
-void LetFramesPass()
-{
-    for (int i = 0; i < 10; ++i) {
-        wxMilliSleep(10);
-        ProcessPendingEvents();
-    }
-}
+// How long a test waits for GTK to draw what it asked for.
+constexpr long kDrawTimeoutMs = 3000;
 
 unsigned long Rgb(const wxImage& image, int x, int y)
 {
@@ -130,7 +125,7 @@ TEST_F(PictureFolder, ResizingOrMovingRepaintsAtTheNewCentre)
     wxImageCtrl* control = new wxImageCtrl(m_parent, 4000, wxPoint(0, 0), wxSize(200, 100));
     control->SetImage(WritePicture(m_folder, 100, 50));
     m_frame->Show();
-    LetFramesPass();
+    ASSERT_TRUE(WaitUntil([&] { return control->IsShownOnScreen(); }, kDrawTimeoutMs));
 
     int paints = 0;
     wxSize paintedAt;
@@ -140,8 +135,7 @@ TEST_F(PictureFolder, ResizingOrMovingRepaintsAtTheNewCentre)
         event.Skip();
     });
     control->SetSize(300, 150);
-    LetFramesPass();
-    EXPECT_GE(paints, 1);
+    EXPECT_TRUE(WaitUntil([&] { return paints >= 1 && paintedAt == wxSize(300, 150); }, kDrawTimeoutMs));
     EXPECT_EQ(paintedAt, wxSize(300, 150));
     const wxImage shown = Painted(control, paintedAt);
     EXPECT_TRUE(IsPicture(shown, 100, 50));
@@ -150,8 +144,7 @@ TEST_F(PictureFolder, ResizingOrMovingRepaintsAtTheNewCentre)
 
     paints = 0;
     control->Move(10, 10);
-    LetFramesPass();
-    EXPECT_GE(paints, 1);
+    EXPECT_TRUE(WaitUntil([&] { return paints >= 1; }, kDrawTimeoutMs));
 }
 
 TEST_F(PictureFolder, AMissingPictureShowsTheErrorTextAndLogsThePathAsGiven)

@@ -420,6 +420,7 @@ TEST_F(MainWindowControlsTest, WindowCannotShrinkBelowItsFittedSizeAndGrowsTheNo
     ProcessPendingEvents();
     const wxSize fitted = m_frame->GetSize();
     EXPECT_EQ(fitted, m_frame->GetMinSize());
+    EXPECT_TRUE(SaveScreenshot(m_frame, "main-window.png"));
 
     const int notebookHeight = m_frame->WxNotebook1->GetSize().y;
     const int bannerHeight = m_frame->WxBannerImage->GetSize().y;
@@ -427,19 +428,6 @@ TEST_F(MainWindowControlsTest, WindowCannotShrinkBelowItsFittedSizeAndGrowsTheNo
     m_frame->Layout();
     EXPECT_EQ(notebookHeight + 120, m_frame->WxNotebook1->GetSize().y);
     EXPECT_EQ(bannerHeight, m_frame->WxBannerImage->GetSize().y);
-
-}
-
-// A screenshot to look at.
-TEST_F(MainWindowControlsTest, Screenshot)
-{
-    Create();
-    m_frame->Show();
-    for (int i = 0; i < 10; ++i) {
-        ProcessPendingEvents();
-        wxMilliSleep(20);
-    }
-    EXPECT_TRUE(SaveScreenshot(m_frame, "main-window.png"));
 }
 
 }  // namespace
