@@ -5,6 +5,7 @@
 #pragma once
 
 #include "HexFileReader.h"
+#include "HexImages.h"
 #include "pic18/Pic18Memory.h"
 
 #include <wx/string.h>
@@ -25,20 +26,6 @@ struct Pic18Images
     std::uint8_t* configWrite;  // kConfigBytes write flags
     unsigned flashSize;         // the chip's sizes in bytes; the images bound them
     unsigned eepromSize;
-};
-
-struct HexFound
-{
-    bool flash = false;
-    bool eeprom = false;
-    bool config = false;
-};
-
-struct HexSaveChoice
-{
-    bool flash = false;
-    bool eeprom = false;
-    bool config = false;
 };
 
 class Pic18HexImage

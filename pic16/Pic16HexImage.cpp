@@ -1,0 +1,115 @@
+#include "pic16/Pic16HexImage.h"
+
+#include "HexWriter.h"
+#include "hexrecord.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kFlashBlockBytes = hexwriter::kBlockBytes;  // 8 words a record
+constexpr std::size_t kEepromBlockBytes = hexwriter::kBlockBytes / Pic16HexImage::kEepromBytesPerWord;
+constexpr std::size_t kConfigWordBytes = 2;
+
+}  // namespace
+
+Pic16HexImage::Pic16HexImage(const Pic16Images& images) : m_images(images) {}
+
+std::uint32_t Pic16HexImage::FlashBytes() const
+{
+    return std::min({m_images.flashSize, kFlashLimit, kFlashImageBytes});
+}
+
+std::uint32_t Pic16HexImage::EepromBytes() const
+{
+    return std::min<std::uint32_t>(m_images.eepromSize, kEepromImageBytes);
+}
+
+void Pic16HexImage::Blank()
+{
+    BlankFlashImage(m_images.flash, std::min(m_images.flashSize, kFlashImageBytes), kPic16BlankWord);
+    BlankByteImage(m_images.eeprom, EepromBytes());
+}
+
+HexLoadStatus Pic16HexImage::Load(HexLineReader& reader)
+{
+    m_found = HexFound();
+    return hexload::ReadRecords(reader, [this](std::uint32_t address, const CHexRecord& record) {
+        StoreData(address, record);
+    });
+}
+
+void Pic16HexImage::StoreData(std::uint32_t address, const CHexRecord& record)
+{
+    // Tested in this order; a record belongs to the region of its first address.
+    if (address < FlashBytes()) {
+        m_found.flash = true;
+        const std::uint32_t count = std::min<std::uint32_t>(record.m_byteCount, FlashBytes() - address);
+        std::memcpy(m_images.flash + address, record.m_data, count);
+        return;
+    }
+    const std::uint32_t eepromEnd = kEepromBase + kEepromBytesPerWord * EepromBytes();
+    if (address >= kEepromBase && address < eepromEnd) {
+        m_found.eeprom = true;
+        // The EEPROM byte is a word's low byte; the high bytes are not kept.
+        for (std::uint32_t i = 0; i < record.m_byteCount; ++i) {
+            const std::uint32_t offset = address + i - kEepromBase;
+            if (offset % kEepromBytesPerWord == 0 && offset / kEepromBytesPerWord < EepromBytes())
+                m_images.eeprom[offset / kEepromBytesPerWord] = record.m_data[i];
+        }
+        return;
+    }
+    // A configuration record without both bytes of the word is not taken.
+    if (address == kConfigWordAddress && record.m_byteCount >= kConfigWordBytes) {
+        m_found.config = true;
+        m_configWord = static_cast<std::uint16_t>(record.m_data[0] | (record.m_data[1] << 8));
+    }
+}
+
+void Pic16HexImage::Write(HexOutput& output, const HexSaveChoice& choice, const std::uint16_t* configWord) const
+{
+    if (choice.flash) {
+        for (std::uint32_t a = 0; a < FlashBytes(); a += kFlashBlockBytes)
+            if (!IsBlankFlashBlock(m_images.flash + a, kFlashBlockBytes, kPic16BlankWord))
+                output.WriteLine(hexwriter::FormatDataRecord(static_cast<std::uint16_t>(a), m_images.flash + a,
+                                                             kFlashBlockBytes));
+    }
+    if (choice.eeprom) {
+        for (std::uint32_t e = 0; e < EepromBytes(); e += kEepromBlockBytes) {
+            const std::uint8_t* block = m_images.eeprom + e;
+            if (std::all_of(block, block + kEepromBlockBytes, [](std::uint8_t b) { return b == kBlankByte; }))
+                continue;
+            // Each EEPROM byte as the low byte of a word whose high byte is 0.
+            std::uint8_t words[hexwriter::kBlockBytes] = {};
+            for (std::size_t i = 0; i < kEepromBlockBytes; ++i)
+                words[kEepromBytesPerWord * i] = block[i];
+            output.WriteLine(hexwriter::FormatDataRecord(
+                static_cast<std::uint16_t>(kEepromBase + kEepromBytesPerWord * e), words, sizeof words));
+        }
+    }
+    if (choice.config && configWord != nullptr) {
+        const std::uint8_t bytes[kConfigWordBytes] = {static_cast<std::uint8_t>(*configWord & 0xFF),
+                                                      static_cast<std::uint8_t>(*configWord >> 8)};
+        output.WriteLine(
+            hexwriter::FormatDataRecord(static_cast<std::uint16_t>(kConfigWordAddress), bytes, kConfigWordBytes));
+    }
+    output.WriteLine(hexwriter::FormatEndRecord());
+}
+
+std::string Pic16HexImage::Save(const HexSaveChoice& choice, const std::uint16_t* configWord) const
+{
+    HexTextWriter text;
+    Write(text, choice, configWord);
+    return text.Text();
+}
+
+bool Pic16HexImage::SaveFile(const wxString& path, const HexSaveChoice& choice,
+                             const std::uint16_t* configWord) const
+{
+    HexFileWriter file;
+    if (!file.Open(path))
+        return false;
+    Write(file, choice, configWord);
+    return file.Close();
+}
