@@ -6,6 +6,7 @@
 #include "AppRegistry.h"
 #include "InstalledDigests.h"
 #include "InstalledFileCheck.h"
+#include "MenuChoice.h"
 #include "Resources.h"
 #include "Texts.h"
 #include "wxImageCtrl.h"
@@ -112,7 +113,7 @@ void LumtrakFrm::LoadAppState()
         return;
     wxMenuItem* item = WxMenuBar1->GetMenu(chipMenu)->FindItem(kChipMenuFirstId + m_selectedChip);
     if (item)
-        item->Check(true);
+        MarkChosenRadioItem(item);
 }
 
 void LumtrakFrm::SaveAppState()

@@ -2,6 +2,7 @@
 // its byte editor, and how they follow a change of the selected chip.
 #include "LumtrakFrm.h"
 
+#include "MenuChoice.h"
 #include "NumberParse.h"
 #include "Services.h"
 #include "Texts.h"
@@ -72,21 +73,47 @@ void SetRowCount(wxGrid* grid, int rows)
         grid->AppendRows(rows - current);
 }
 
-// Labels rows [first, last) with the address of their first byte and fills
-// every cell with the blank text.
+// Labels rows [first, last) with the address of their first byte.
+void LabelRows(wxGrid* grid, int first, int last, int bytesPerRow)
+{
+    for (int row = first; row < last; ++row)
+        grid->SetRowLabelValue(row, wxString::Format(texts::kGridAddressFormat, row * bytesPerRow));
+}
+
+// Labels rows [first, last) and fills every cell with the blank text.
 void LabelAndBlankRows(wxGrid* grid, int first, int last, int bytesPerRow, const wxString& blank)
 {
-    for (int row = first; row < last; ++row) {
-        grid->SetRowLabelValue(row, wxString::Format(texts::kGridAddressFormat, row * bytesPerRow));
+    LabelRows(grid, first, last, bytesPerRow);
+    for (int row = first; row < last; ++row)
         for (int column = 0; column < kGridColumns; ++column)
             grid->SetCellValue(row, column, blank);
+}
+
+// Rows [first, last) of the flash grid show the image's words there.
+void ShowFlashRows(wxGrid* grid, const std::uint8_t* flash, int first, int last)
+{
+    for (int row = first; row < last; ++row) {
+        for (int column = 0; column < kGridColumns; ++column) {
+            const unsigned address = row * kFlashBytesPerRow + 2 * column;
+            grid->SetCellValue(row, column, FlashWordText(flash[address] | (flash[address + 1] << 8)));
+        }
     }
 }
 
+// Rows [first, last) of the EEPROM grid show the image's bytes there.
+void ShowEEPROMRows(wxGrid* grid, const std::uint8_t* eeprom, int first, int last)
+{
+    for (int row = first; row < last; ++row)
+        for (int column = 0; column < kGridColumns; ++column)
+            grid->SetCellValue(row, column, ByteText(eeprom[row * kEEPROMBytesPerRow + column]));
+}
+
 // Follows a new chip size: rows that stay keep their texts, new rows show
-// the blank text. The change is the size difference in whole rows,
-// truncated toward zero, and never leaves the image.
-void ResizeForChip(wxGrid* grid, unsigned chipBytes, int bytesPerRow, int maxRows, const wxString& blank)
+// what the image holds there (what Save and the writes use). The change is
+// the size difference in whole rows, truncated toward zero, and never leaves
+// the image.
+void ResizeForChip(wxGrid* grid, unsigned chipBytes, int bytesPerRow, int maxRows,
+                   void (*showRows)(wxGrid*, const std::uint8_t*, int, int), const std::uint8_t* image)
 {
     const int current = grid->GetNumberRows();
     const long long difference = static_cast<long long>(chipBytes) - static_cast<long long>(bytesPerRow) * current;
@@ -96,7 +123,8 @@ void ResizeForChip(wxGrid* grid, unsigned chipBytes, int bytesPerRow, int maxRow
         return;
     wxGridUpdateLocker batch(grid);
     SetRowCount(grid, rows);
-    LabelAndBlankRows(grid, current, rows, bytesPerRow, blank);
+    LabelRows(grid, current, rows, bytesPerRow);
+    showRows(grid, image, current, rows);
 }
 
 wxString ConfigName(unsigned index)
@@ -171,24 +199,14 @@ void LumtrakFrm::InitConfigTable()
 
 void LumtrakFrm::RefreshFlashGrid()
 {
-    const int rows = std::min(WxFlashGrid->GetNumberRows(), kMaxFlashRows);
     wxGridUpdateLocker batch(WxFlashGrid);
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < kGridColumns; ++column) {
-            const unsigned address = row * kFlashBytesPerRow + 2 * column;
-            const unsigned word = m_flash[address] | (m_flash[address + 1] << 8);
-            WxFlashGrid->SetCellValue(row, column, FlashWordText(word));
-        }
-    }
+    ShowFlashRows(WxFlashGrid, m_flash, 0, std::min(WxFlashGrid->GetNumberRows(), kMaxFlashRows));
 }
 
 void LumtrakFrm::RefreshEEPROMGrid()
 {
-    const int rows = std::min(WxEEPROMGrid->GetNumberRows(), kMaxEEPROMRows);
     wxGridUpdateLocker batch(WxEEPROMGrid);
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < kGridColumns; ++column)
-            WxEEPROMGrid->SetCellValue(row, column, ByteText(m_eeprom[row * kEEPROMBytesPerRow + column]));
+    ShowEEPROMRows(WxEEPROMGrid, m_eeprom, 0, std::min(WxEEPROMGrid->GetNumberRows(), kMaxEEPROMRows));
 }
 
 void LumtrakFrm::RefreshConfigList(bool showEveryValue)
@@ -212,10 +230,11 @@ void LumtrakFrm::OnSelectChip(wxCommandEvent& event)
     chip.GetName(name);
     WxStatusBar1->SetStatusText(wxString::Format(texts::kStatusChip, name), kStatusChipField);
 
-    ResizeForChip(WxFlashGrid, chip.GetFlashSize(), kFlashBytesPerRow, kMaxFlashRows, FlashWordText(kBlankWord));
+    ResizeForChip(WxFlashGrid, chip.GetFlashSize(), kFlashBytesPerRow, kMaxFlashRows, ShowFlashRows, m_flash);
 
     if (chip.GetEEPROMSize() != 0) {
-        ResizeForChip(WxEEPROMGrid, chip.GetEEPROMSize(), kEEPROMBytesPerRow, kMaxEEPROMRows, ByteText(kBlankByte));
+        ResizeForChip(WxEEPROMGrid, chip.GetEEPROMSize(), kEEPROMBytesPerRow, kMaxEEPROMRows, ShowEEPROMRows,
+                      m_eeprom);
         WxEEPROMPage->Enable(true);
     } else {
         WxEEPROMPage->Enable(false);
@@ -223,13 +242,14 @@ void LumtrakFrm::OnSelectChip(wxCommandEvent& event)
 
     // The picture control opens backslash paths from chips.xml with forward slashes.
     WxZifImage->SetImage(chip.m_placement);
-    // A different chip needs a new look at the socket before Write Flash in ZIF mode.
+    // Every pick, of the same chip too, needs a new look at the socket before
+    // Write Flash in ZIF mode.
     WxConfirmPlacement->SetValue(false);
 
     // The menu moves its mark on a click; a selection sent otherwise moves it here.
     if (wxMenuBar* menuBar = GetMenuBar())
         if (wxMenuItem* item = menuBar->FindItem(event.GetId()); item && item->IsCheckable())
-            item->Check(true);
+            MarkChosenRadioItem(item);
 }
 
 void LumtrakFrm::WxEEPROMGridCellChange(wxGridEvent& event)
