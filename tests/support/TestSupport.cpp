@@ -4,11 +4,11 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/menuitem.h>
+#include <wx/msgdlg.h>
 #include <wx/time.h>
 #include <wx/timer.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
-#include <wx/menuitem.h>
 #include <wx/window.h>
 
 #include <dlfcn.h>

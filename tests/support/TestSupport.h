@@ -7,8 +7,8 @@
 #include <wx/log.h>
 #include <wx/string.h>
 #include <deque>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
