@@ -8,6 +8,11 @@ namespace commontexts {
 constexpr char kInvalidHexRecord[] = "Invalid HEX Record : Func - CHexRecord::ParseRecord";
 constexpr char kHexToIntLength[] = "\n HexToInt() - Invalid string length\n";
 
+// --- HEX load ---
+constexpr char kDataBeyondChip[] =
+    "The HEX file holds data beyond the selected chip's memory. That data will not be written.";
+constexpr char kDataBeyondChipCaption[] = "Warning";
+
 // --- Installed-file check (the path takes the place of %s) ---
 constexpr char kFileNotFound[] = "File: %s NOT found! Application Cannot Run!";
 constexpr char kFileNotFoundCaption[] = "Fetal Error !";

@@ -1,5 +1,6 @@
 #include "HexFileReader.h"
 
+#include <wx/filename.h>
 #include <wx/log.h>
 
 #include <algorithm>
@@ -9,6 +10,18 @@ namespace {
 constexpr std::size_t kChunkBytes = 64 * 1024;
 constexpr char kStartMark = ':';
 constexpr std::size_t kUpperAddressBytes = 2;
+constexpr std::size_t kByteCountPos = 1;
+constexpr std::size_t kByteCountDigits = 2;
+// Start mark, byte count, load offset and type before the data; the checksum after it.
+constexpr std::size_t kRecordFrameChars = 11;
+
+// True when the line holds exactly the characters its byte count promises,
+// with no zero byte among them.
+bool MatchesByteCount(const std::string& line)
+{
+    const unsigned byteCount = CHexRecord::HexToInt(line.substr(kByteCountPos, kByteCountDigits).c_str());
+    return std::strlen(line.c_str()) == line.size() && line.size() == kRecordFrameChars + 2 * byteCount;
+}
 }  // namespace
 
 bool HexLineReader::Open(const wxString& path)
@@ -16,8 +29,10 @@ bool HexLineReader::Open(const wxString& path)
     m_buffer.clear();
     m_pos = 0;
     m_metEnd = false;
+    // Only regular files: opening a named pipe or a device could wait for a
+    // writer and freeze the window.
     wxLogNull quiet;  // the loader reports a file it cannot open in its own words
-    m_fileDone = !m_file.Open(path, wxFile::read);
+    m_fileDone = !wxFileName::FileExists(path) || !m_file.Open(path, wxFile::read);
     return !m_fileDone;
 }
 
@@ -93,7 +108,8 @@ HexLoadStatus ReadRecords(HexLineReader& reader, const StoreData& store)
         const std::string& line = reader.ReadLine();
         // The length counts up to a stray zero byte, as the parser sees it.
         const std::size_t length = std::strlen(line.c_str());
-        if (length > kMaxRecordChars || length < kMinRecordChars || line[0] != kStartMark)
+        if (length > kMaxRecordChars || length < kMinRecordChars || line[0] != kStartMark ||
+            !MatchesByteCount(line))
             return HexLoadStatus::InvalidLine;
         if (!record.ParseRecord(line.c_str()))
             continue;
@@ -113,6 +129,14 @@ HexLoadStatus ReadRecords(HexLineReader& reader, const StoreData& store)
             break;
         }
     }
+}
+
+std::uint32_t BytesBeyondChip(std::uint32_t offset, std::uint32_t count, std::uint32_t chipBytes,
+                              std::uint32_t imageBytes)
+{
+    const std::uint64_t start = std::max<std::uint64_t>(offset, chipBytes);
+    const std::uint64_t end = std::min<std::uint64_t>(std::uint64_t{offset} + count, imageBytes);
+    return end > start ? static_cast<std::uint32_t>(end - start) : 0;
 }
 
 }  // namespace hexload

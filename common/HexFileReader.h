@@ -1,6 +1,6 @@
 // Reading an Intel HEX file the way both programs' loaders do: line by line,
-// each line checked for its length and its start mark before the record is
-// parsed, until the end record. Only where the data records go differs
+// each line checked for its length, its start mark and its byte count before
+// the record is parsed, until the end record. Only where the data records go differs
 // between the programs; that is the caller's store function.
 #pragma once
 
@@ -26,7 +26,8 @@ public:
     HexLineReader(const HexLineReader&) = delete;
     HexLineReader& operator=(const HexLineReader&) = delete;
 
-    // Reads from the file at path; false when it cannot be opened.
+    // Reads from the file at path; false when it is no regular file or cannot
+    // be opened.
     bool Open(const wxString& path);
     // Reads from a text held in memory.
     void SetText(const std::string& text);
@@ -53,7 +54,8 @@ private:
 enum class HexLoadStatus
 {
     Loaded,       // the end record was read
-    InvalidLine,  // a line too long, too short or without its start mark
+    InvalidLine,  // a line too long, too short, without its start mark or
+                  // not as long as its byte count says
     AbnormalEnd,  // the file ended before an end record
 };
 
@@ -70,5 +72,11 @@ using StoreData = std::function<void(std::uint32_t address, const CHexRecord& re
 // ignored, and so is a type-04 record with fewer than two data bytes (the
 // upper address keeps its value rather than taking bytes the line lacks).
 HexLoadStatus ReadRecords(HexLineReader& reader, const StoreData& store);
+
+// How many of the count bytes from offset on fall past the chip's part of an
+// image but still inside the image: data that the address map places in the
+// image and that the selected chip has no room for.
+std::uint32_t BytesBeyondChip(std::uint32_t offset, std::uint32_t count, std::uint32_t chipBytes,
+                              std::uint32_t imageBytes);
 
 }  // namespace hexload

@@ -5,6 +5,7 @@
 
 #include "AppRegistry.h"
 #include "CommonTexts.h"
+#include "MenuChoice.h"
 #include "ProgrammerLink.h"
 #include "Resources.h"
 #include "wxImageCtrl.h"
@@ -73,7 +74,7 @@ void ProgrammerFrame::LoadAppState()
         return;
     wxMenuItem* item = WxMenuBar1->GetMenu(chipMenu)->FindItem(ID_CHIP_FIRST + m_selectedChip);
     if (item)
-        item->Check(true);
+        MarkChosenRadioItem(item);
 }
 
 void ProgrammerFrame::SaveAppState()

@@ -6,6 +6,7 @@
 #include "ProgrammerFrame.h"
 
 #include "CommonTexts.h"
+#include "ControlSizing.h"
 #include "DialogFont.h"
 #include "Resources.h"
 #include "wxImageCtrl.h"
@@ -40,6 +41,12 @@ constexpr int kGridCellWidth = 50;
 constexpr int kGridCellHeight = 25;
 constexpr int kGridRowLabelWidth = 50;
 constexpr int kGridColumnLabelHeight = 25;
+// A GTK list row is taller than its text by its padding; the list's frame
+// adds a little more. The configuration list shows all its lines at once.
+constexpr int kListRowPadding = 6;
+constexpr int kListFrame = 6;
+constexpr int kConfigListTop = 24;
+constexpr int kConfigBoxBottomMargin = 4;
 const wxColour kPlacementHeadingColour(128, 0, 0);
 const wxColour kBannerBackground(255, 255, 255);
 
@@ -91,16 +98,6 @@ void SetUpGrid(wxGrid* grid, const wxFont& font)
     grid->SetRowLabelSize(kGridRowLabelWidth);
     grid->SetColLabelSize(kGridColumnLabelHeight);
     grid->CreateGrid(kGridRows, kGridColumns, wxGrid::wxGridSelectCells);
-}
-
-// A check box smaller than its text and indicator is clipped under GTK,
-// whose fonts and indicators are larger than those the sizes were made for.
-void GrowToBestSize(wxWindow* control)
-{
-    wxSize size = control->GetSize();
-    size.IncTo(control->GetBestSize());
-    control->SetSize(size);
-    control->SetMinSize(size);
 }
 
 // GTK measures a label in the font it had before SetFont until the label is
@@ -194,9 +191,15 @@ void ProgrammerFrame::BuildConfigBytePage()
     WxConfigBytesBox = new wxStaticBox(WxConfigPage, ID_WXCONFIGBYTESBOX, commontexts::kConfigBytesBox,
                                        wxPoint(10, 8), wxSize(577, 283));
     WxConfigBytesBox->SetFont(font);
-    WxLBConf = new wxListBox(WxConfigPage, ID_WXLBCONF, wxPoint(21, 35), wxSize(191, 241), 0, nullptr,
+    WxLBConf = new wxListBox(WxConfigPage, ID_WXLBCONF, wxPoint(21, kConfigListTop), wxSize(191, 241), 0, nullptr,
                              wxLB_SINGLE);
     WxLBConf->SetFont(font);
+    const int configListHeight =
+        static_cast<int>(kConfigBytes) * (WxLBConf->GetCharHeight() + kListRowPadding) + kListFrame;
+    WxLBConf->SetSize(wxSize(WxLBConf->GetSize().GetWidth(), configListHeight));
+    WxConfigBytesBox->SetSize(wxSize(WxConfigBytesBox->GetSize().GetWidth(),
+                                     kConfigListTop + configListHeight + kConfigBoxBottomMargin -
+                                         WxConfigBytesBox->GetPosition().y));
     WxLBConf->SetToolTip(commontexts::kConfigListTip);
     WxEditConfigBox = new wxStaticBox(WxConfigPage, ID_WXEDITCONFIGBOX, commontexts::kEditConfigBox,
                                       wxPoint(227, 27), wxSize(185, 249));

@@ -4,6 +4,7 @@
 #include "ProgrammerFrame.h"
 
 #include "CommonTexts.h"
+#include "MenuChoice.h"
 #include "NumberParse.h"
 #include "Services.h"
 #include "wxImageCtrl.h"
@@ -72,21 +73,47 @@ void SetRowCount(wxGrid* grid, int rows)
         grid->AppendRows(rows - current);
 }
 
-// Labels rows [first, last) with the address of their first byte and fills
-// every cell with the blank text.
+// Labels rows [first, last) with the address of their first byte.
+void LabelRows(wxGrid* grid, int first, int last, int bytesPerRow)
+{
+    for (int row = first; row < last; ++row)
+        grid->SetRowLabelValue(row, wxString::Format(commontexts::kGridAddressFormat, row * bytesPerRow));
+}
+
+// Labels rows [first, last) and fills every cell with the blank text.
 void LabelAndBlankRows(wxGrid* grid, int first, int last, int bytesPerRow, const wxString& blank)
 {
-    for (int row = first; row < last; ++row) {
-        grid->SetRowLabelValue(row, wxString::Format(commontexts::kGridAddressFormat, row * bytesPerRow));
+    LabelRows(grid, first, last, bytesPerRow);
+    for (int row = first; row < last; ++row)
         for (int column = 0; column < kGridColumns; ++column)
             grid->SetCellValue(row, column, blank);
+}
+
+// Rows [first, last) of the flash grid show the image's words there.
+void ShowFlashRows(wxGrid* grid, const std::uint8_t* flash, int first, int last)
+{
+    for (int row = first; row < last; ++row) {
+        for (int column = 0; column < kGridColumns; ++column) {
+            const unsigned address = row * kFlashBytesPerRow + 2 * column;
+            grid->SetCellValue(row, column, FlashWordText(flash[address] | (flash[address + 1] << 8)));
+        }
     }
 }
 
+// Rows [first, last) of the EEPROM grid show the image's bytes there.
+void ShowEEPROMRows(wxGrid* grid, const std::uint8_t* eeprom, int first, int last)
+{
+    for (int row = first; row < last; ++row)
+        for (int column = 0; column < kGridColumns; ++column)
+            grid->SetCellValue(row, column, ByteText(eeprom[row * kEEPROMBytesPerRow + column]));
+}
+
 // Follows a new chip size: rows that stay keep their texts, new rows show
-// the blank text. The change is the size difference in whole rows,
-// truncated toward zero, and never leaves the image.
-void ResizeForChip(wxGrid* grid, unsigned chipBytes, int bytesPerRow, int maxRows, const wxString& blank)
+// what the image holds there (what Save and the writes use). The change is
+// the size difference in whole rows, truncated toward zero, and never leaves
+// the image.
+void ResizeForChip(wxGrid* grid, unsigned chipBytes, int bytesPerRow, int maxRows,
+                   void (*showRows)(wxGrid*, const std::uint8_t*, int, int), const std::uint8_t* image)
 {
     const int current = grid->GetNumberRows();
     const long long difference = static_cast<long long>(chipBytes) - static_cast<long long>(bytesPerRow) * current;
@@ -96,7 +123,8 @@ void ResizeForChip(wxGrid* grid, unsigned chipBytes, int bytesPerRow, int maxRow
         return;
     wxGridUpdateLocker batch(grid);
     SetRowCount(grid, rows);
-    LabelAndBlankRows(grid, current, rows, bytesPerRow, blank);
+    LabelRows(grid, current, rows, bytesPerRow);
+    showRows(grid, image, current, rows);
 }
 
 wxString ConfigName(unsigned index)
@@ -171,24 +199,14 @@ void ProgrammerFrame::InitConfigTable()
 
 void ProgrammerFrame::RefreshFlashGrid()
 {
-    const int rows = std::min(WxFlashGrid->GetNumberRows(), kMaxFlashRows);
     wxGridUpdateLocker batch(WxFlashGrid);
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < kGridColumns; ++column) {
-            const unsigned address = row * kFlashBytesPerRow + 2 * column;
-            const unsigned word = m_flash[address] | (m_flash[address + 1] << 8);
-            WxFlashGrid->SetCellValue(row, column, FlashWordText(word));
-        }
-    }
+    ShowFlashRows(WxFlashGrid, m_flash, 0, std::min(WxFlashGrid->GetNumberRows(), kMaxFlashRows));
 }
 
 void ProgrammerFrame::RefreshEEPROMGrid()
 {
-    const int rows = std::min(WxEEPROMGrid->GetNumberRows(), kMaxEEPROMRows);
     wxGridUpdateLocker batch(WxEEPROMGrid);
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < kGridColumns; ++column)
-            WxEEPROMGrid->SetCellValue(row, column, ByteText(m_eeprom[row * kEEPROMBytesPerRow + column]));
+    ShowEEPROMRows(WxEEPROMGrid, m_eeprom, 0, std::min(WxEEPROMGrid->GetNumberRows(), kMaxEEPROMRows));
 }
 
 void ProgrammerFrame::RefreshConfigList(bool showEveryValue)
@@ -210,11 +228,10 @@ void ProgrammerFrame::OnSelectChip(wxCommandEvent& event)
 
     WxStatusBar1->SetStatusText(wxString::Format(commontexts::kStatusChip, chip.name), kStatusChipField);
 
-    ResizeForChip(WxFlashGrid, chip.flashBytes, kFlashBytesPerRow, kMaxFlashRows,
-                  FlashWordText(m_profile.blankFlashWord));
+    ResizeForChip(WxFlashGrid, chip.flashBytes, kFlashBytesPerRow, kMaxFlashRows, ShowFlashRows, m_flash);
 
     if (chip.eepromBytes != 0) {
-        ResizeForChip(WxEEPROMGrid, chip.eepromBytes, kEEPROMBytesPerRow, kMaxEEPROMRows, ByteText(kBlankByte));
+        ResizeForChip(WxEEPROMGrid, chip.eepromBytes, kEEPROMBytesPerRow, kMaxEEPROMRows, ShowEEPROMRows, m_eeprom);
         WxEEPROMPage->Enable(true);
     } else {
         WxEEPROMPage->Enable(false);
@@ -222,13 +239,14 @@ void ProgrammerFrame::OnSelectChip(wxCommandEvent& event)
 
     // The picture control opens backslash paths from chips.xml with forward slashes.
     WxZifImage->SetImage(chip.placement);
-    // A different chip needs a new look at the socket before a device command in ZIF mode.
+    // Every pick, of the same chip too, needs a new look at the socket before
+    // a device command in ZIF mode.
     WxConfirmPlacement->SetValue(false);
 
     // The menu moves its mark on a click; a selection sent otherwise moves it here.
     if (wxMenuBar* menuBar = GetMenuBar())
         if (wxMenuItem* item = menuBar->FindItem(event.GetId()); item && item->IsCheckable())
-            item->Check(true);
+            MarkChosenRadioItem(item);
 }
 
 void ProgrammerFrame::WxEEPROMGridCellChange(wxGridEvent& event)

@@ -1,6 +1,7 @@
 #include "SaveOptionDlg.h"
 
 #include "CommonTexts.h"
+#include "ControlSizing.h"
 #include "DialogFont.h"
 
 #include <wx/button.h>
@@ -62,6 +63,11 @@ void CSaveOptionDlg::CreateGUIControls()
                               static_cast<wxWindow*>(WxCheckFlash),
                               static_cast<wxWindow*>(WxStaticBox1)})
         control->SetFont(font);
+    for (wxWindow* box : {static_cast<wxWindow*>(WxCheckID), static_cast<wxWindow*>(WxCheckConfig),
+                          static_cast<wxWindow*>(WxCheckEEPROM), static_cast<wxWindow*>(WxCheckFlash)})
+        GrowToBestSize(box);
+    // Enter confirms the choice, wherever the focus is.
+    WxButtonOk->SetDefault();
 
     SetTitle(commontexts::kSaveWhatTitle);
     SetIcon(wxNullIcon);

@@ -1,6 +1,7 @@
 #include "Services.h"
 
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/utils.h>
 
 namespace services {
@@ -8,13 +9,36 @@ namespace {
 MessageHandler g_messageHandler;
 SleepHandler g_sleepHandler;
 BrowserHandler g_browserHandler;
+
+// The button's answer as wxMessageBox gives it.
+int AnswerOf(int id)
+{
+    switch (id) {
+    case wxID_YES:
+        return wxYES;
+    case wxID_NO:
+        return wxNO;
+    case wxID_CANCEL:
+        return wxCANCEL;
+    case wxID_HELP:
+        return wxHELP;
+    default:
+        return wxOK;
+    }
+}
 }  // namespace
 
 int ShowMessage(const wxString& text, const wxString& caption, long style, wxWindow* parent)
 {
     if (g_messageHandler)
         return g_messageHandler(text, caption, style, parent);
-    return wxMessageBox(text, caption, style, parent);
+    // The native GTK box leaves the default caption "Message" off its title
+    // bar; the framework's own box shows every caption, and all boxes look
+    // alike. A box that names no icon gets one as wxMessageBox gives it.
+    if ((style & wxICON_MASK) == 0)
+        style |= (style & wxYES) ? wxICON_QUESTION : wxICON_INFORMATION;
+    wxGenericMessageDialog box(parent, text, caption, style);
+    return AnswerOf(box.ShowModal());
 }
 
 void SleepMilliseconds(unsigned long ms)

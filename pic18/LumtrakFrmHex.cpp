@@ -2,6 +2,7 @@
 // address map of Pic18HexImage.
 #include "pic18/LumtrakFrm.h"
 
+#include "CommonTexts.h"
 #include "HexReportDlg.h"
 #include "HexWriter.h"
 #include "pic18/Pic18HexImage.h"
@@ -33,26 +34,19 @@ void LumtrakFrm::OnFileOpen(wxCommandEvent&)
     if (WxOpenFileDialog->ShowModal() != wxID_OK)
         return;
     const wxString path = WxOpenFileDialog->GetPath();
-
-    Pic18HexImage image(ImagesOf(*this, *chip));
-    image.Blank();
     SetTitle(texts::kMainTitle);
 
-    // The views follow the images on every path, failures included, so that
-    // they never show data that a later write would not put into the chip.
-    auto refreshViews = [this] {
-        RefreshFlashGrid();
-        RefreshEEPROMGrid();
-        RefreshConfigList(false);
-    };
+    // The file is read into images of its own: a load that fails leaves the
+    // window's images, and so its views, as they were.
+    Pic18ScratchImages scratch;
+    Pic18HexImage image(scratch.View(chip->GetFlashSize(), chip->GetEEPROMSize()));
+    image.Blank();
     HexLineReader reader;
     if (!reader.Open(path)) {
         wxLogError("%s", texts::kCannotOpenHex);
-        refreshViews();
         return;
     }
     const HexLoadStatus status = image.Load(reader);
-    refreshViews();
     if (status == HexLoadStatus::InvalidLine) {
         wxLogError("%s", texts::kInvalidHexLine);
         return;
@@ -61,6 +55,10 @@ void LumtrakFrm::OnFileOpen(wxCommandEvent&)
         wxLogError("%s", texts::kAbnormalHexEnd);
         return;
     }
+    scratch.CopyTo(ImagesOf(*this, *chip));
+    RefreshFlashGrid();
+    RefreshEEPROMGrid();
+    RefreshConfigList(false);
 
     CHexReportDlg report(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                          kHexDialogStyle);
@@ -69,6 +67,9 @@ void LumtrakFrm::OnFileOpen(wxCommandEvent&)
     report.m_configFound = image.Found().config;
     report.ShowModal();
     SetTitle(wxString::Format(texts::kLoadedTitleFormat, path));
+    if (image.DataBeyondChip())
+        services::ShowMessage(commontexts::kDataBeyondChip, commontexts::kDataBeyondChipCaption,
+                              wxOK | wxCENTRE | wxICON_EXCLAMATION, this);
 }
 
 void LumtrakFrm::FilesaveClick(wxCommandEvent&)

@@ -18,6 +18,19 @@ static_assert(kFlashImageBytes % hexwriter::kBlockBytes == 0 &&
 
 }  // namespace
 
+Pic18Images Pic18ScratchImages::View(unsigned flashSize, unsigned eepromSize)
+{
+    return {flash.data(), eeprom.data(), config.data(), configWrite.data(), flashSize, eepromSize};
+}
+
+void Pic18ScratchImages::CopyTo(const Pic18Images& target) const
+{
+    std::copy(flash.begin(), flash.end(), target.flash);
+    std::copy(eeprom.begin(), eeprom.end(), target.eeprom);
+    std::copy(config.begin(), config.end(), target.config);
+    std::copy(configWrite.begin(), configWrite.end(), target.configWrite);
+}
+
 Pic18HexImage::Pic18HexImage(const Pic18Images& images) : m_images(images) {}
 
 std::uint32_t Pic18HexImage::FlashBytes() const
@@ -32,8 +45,8 @@ std::uint32_t Pic18HexImage::EepromBytes() const
 
 void Pic18HexImage::Blank()
 {
-    std::memset(m_images.flash, kBlankByte, FlashBytes());
-    std::memset(m_images.eeprom, kBlankByte, EepromBytes());
+    std::memset(m_images.flash, kBlankByte, kFlashImageBytes);
+    std::memset(m_images.eeprom, kBlankByte, kEepromImageBytes);
     std::memset(m_images.config, kBlankByte, kConfigBytes);
     std::memset(m_images.configWrite, 0, kConfigBytes);
 }
@@ -41,6 +54,7 @@ void Pic18HexImage::Blank()
 HexLoadStatus Pic18HexImage::Load(HexLineReader& reader)
 {
     m_found = HexFound();
+    m_dataBeyondChip = false;
     return hexload::ReadRecords(reader, [this](std::uint32_t address, const CHexRecord& record) {
         StoreData(address, record);
     });
@@ -51,7 +65,8 @@ void Pic18HexImage::StoreData(std::uint32_t address, const CHexRecord& record)
     struct Region
     {
         std::uint32_t base;
-        std::uint32_t bytes;
+        std::uint32_t bytes;       // the chip's part
+        std::uint32_t imageBytes;  // the whole image
         std::uint8_t* image;
         std::uint8_t* writeFlags;
         bool* found;
@@ -59,13 +74,17 @@ void Pic18HexImage::StoreData(std::uint32_t address, const CHexRecord& record)
     // Tested in this order; a record belongs to the region of its first
     // address, and bytes past that region's end are dropped.
     const Region regions[] = {
-        {0, FlashBytes(), m_images.flash, nullptr, &m_found.flash},
-        {kEepromBase, EepromBytes(), m_images.eeprom, nullptr, &m_found.eeprom},
-        {kConfigBase, kConfigBytes, m_images.config, m_images.configWrite, &m_found.config},
+        {0, FlashBytes(), kFlashImageBytes, m_images.flash, nullptr, &m_found.flash},
+        {kEepromBase, EepromBytes(), kEepromImageBytes, m_images.eeprom, nullptr, &m_found.eeprom},
+        {kConfigBase, kConfigBytes, kConfigBytes, m_images.config, m_images.configWrite, &m_found.config},
     };
     for (const Region& region : regions) {
-        if (address < region.base || address - region.base >= region.bytes)
+        if (address < region.base || address - region.base >= region.imageBytes)
             continue;
+        if (hexload::BytesBeyondChip(address - region.base, record.m_byteCount, region.bytes, region.imageBytes) > 0)
+            m_dataBeyondChip = true;
+        if (address - region.base >= region.bytes)
+            return;
         const std::uint32_t offset = address - region.base;
         const std::uint32_t count = std::min<std::uint32_t>(record.m_byteCount, region.bytes - offset);
         *region.found = true;

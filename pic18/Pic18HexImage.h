@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CHexRecord;
 class HexOutput;
@@ -28,6 +29,20 @@ struct Pic18Images
     unsigned eepromSize;
 };
 
+// Images of their own, so that a load touches the window's images only once
+// it has succeeded.
+struct Pic18ScratchImages
+{
+    std::vector<std::uint8_t> flash = std::vector<std::uint8_t>(kFlashImageBytes);
+    std::vector<std::uint8_t> eeprom = std::vector<std::uint8_t>(kEepromImageBytes);
+    std::vector<std::uint8_t> config = std::vector<std::uint8_t>(kConfigBytes);
+    std::vector<std::uint8_t> configWrite = std::vector<std::uint8_t>(kConfigBytes);
+
+    Pic18Images View(unsigned flashSize, unsigned eepromSize);
+    // Copies all four images whole into the target's.
+    void CopyTo(const Pic18Images& target) const;
+};
+
 class Pic18HexImage
 {
 public:
@@ -36,14 +51,18 @@ public:
 
     explicit Pic18HexImage(const Pic18Images& images);
 
-    // Erased flash and EEPROM over the chip's sizes, configuration bytes 0xFF
-    // with no write flag.
+    // Erased flash and EEPROM images, whole, whatever the chip's sizes: a
+    // later change to a larger chip finds no data of an earlier file there.
+    // Configuration bytes 0xFF with no write flag.
     void Blank();
 
     // Reads records into the images until the end record. Whatever was read
     // before a failure stays in the images.
     HexLoadStatus Load(HexLineReader& reader);
     const HexFound& Found() const { return m_found; }
+    // True when the last load met flash or EEPROM data that the images would
+    // hold but that lies beyond the chip's sizes, and so was dropped.
+    bool DataBeyondChip() const { return m_dataBeyondChip; }
 
     // The chosen images as HEX lines in the order flash, EEPROM,
     // configuration, end record. Erased 16-byte blocks are left out, and so
@@ -65,4 +84,5 @@ private:
 
     Pic18Images m_images;
     HexFound m_found;
+    bool m_dataBeyondChip = false;
 };

@@ -18,6 +18,8 @@
 #include <wx/statbmp.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <cstring>
 #include <functional>
@@ -139,6 +141,40 @@ TEST_F(MainWindow, SaveOptionsHandBackWhatWasChosenOnlyOnOK)
         EXPECT_EQ(dialog.m_saveEEPROM, c.eeprom) << c.action;
         EXPECT_EQ(dialog.m_saveConfig, c.config) << c.action;
         EXPECT_FALSE(dialog.m_saveID) << c.action;
+    }
+}
+
+// Enter confirms the choice, as OK does, also while a check box has the
+// focus: a first save made with Enter must not lose its flash data.
+TEST_F(MainWindow, SaveOptionsEnterConfirms)
+{
+    CSaveOptionDlg dialog(m_main, wxID_ANY, "placeholder", wxDefaultPosition, wxDefaultSize,
+                          kDialogStyle);
+    wxTimer giveUp;  // Enter that did not end the dialog
+    giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { dialog.EndModal(wxID_CANCEL); });
+    const int result = RunModal(dialog, [&] {
+        dialog.Raise();
+        dialog.WxCheckFlash->SetFocus();
+        ProcessPendingEvents();
+        wxUIActionSimulator keyboard;
+        keyboard.Char(WXK_RETURN);
+        giveUp.StartOnce(2000);
+    });
+    giveUp.Stop();
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_TRUE(dialog.WxCheckFlash->GetValue());
+    EXPECT_TRUE(dialog.m_saveFlash);
+}
+
+// A check box smaller than GTK needs for its text makes GTK warn whenever
+// the dialog is laid out.
+TEST_F(MainWindow, SaveOptionsCheckBoxesGetTheSizeTheyNeed)
+{
+    CSaveOptionDlg dialog(m_main, wxID_ANY, "placeholder", wxDefaultPosition, wxDefaultSize,
+                          kDialogStyle);
+    for (wxCheckBox* box : {dialog.WxCheckFlash, dialog.WxCheckEEPROM, dialog.WxCheckConfig, dialog.WxCheckID}) {
+        EXPECT_GE(box->GetSize().GetHeight(), box->GetBestSize().GetHeight()) << box->GetLabel();
+        EXPECT_GE(box->GetSize().GetWidth(), box->GetBestSize().GetWidth()) << box->GetLabel();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "HexToolsSupport.h"
 #include "Pic18TestPrograms.h"
 #include "Maker.h"
+#include "Services.h"
 #include "TolvanUsb.h"
 
 #include <wx/checkbox.h>
@@ -210,6 +211,14 @@ TEST_F(CommandsTest, ChipInfoShowsTheRecord)
     EXPECT_EQ(m_boxes.Shown()[0].style, kOkCentred);
     EXPECT_NE(m_boxes.Shown()[1].text.Find("\nID: 0x0A\n"), wxNOT_FOUND);
     EXPECT_NE(m_boxes.Shown()[1].text.Find("\nEEPROM Size:0Bytes\n"), wxNOT_FOUND);
+}
+
+// The native GTK box leaves the default caption "Message" off its title bar.
+TEST_F(CommandsTest, ChipInfoBoxShowsItsCaption)
+{
+    Create(kWideId);
+    services::SetMessageHandler(nullptr);  // the real box
+    EXPECT_EQ(TitleOfShownBox([this] { Command(LumtrakFrm::ID_TOOL_CHIPINFO); }), "Message");
 }
 
 bool CheckedByUpdate(LumtrakFrm* frame, int id)

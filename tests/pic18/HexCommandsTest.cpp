@@ -10,9 +10,19 @@
 #include <wx/grid.h>
 #include <wx/listbox.h>
 
+#include "HexToolsSupport.h"
+#include "HexWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -23,17 +33,20 @@ namespace fs = std::filesystem;
 class ReportSeen : public wxExpectModalBase<CHexReportDlg, ReportSeen>
 {
 public:
-    explicit ReportSeen(HexFound* found) : m_found(found) {}
+    explicit ReportSeen(HexFound* found, bool* shown = nullptr) : m_found(found), m_shown(shown) {}
 
 protected:
     int OnInvoked(CHexReportDlg* dialog) const override
     {
         *m_found = {dialog->m_flashFound, dialog->m_eepromFound, dialog->m_configFound};
+        if (m_shown)
+            *m_shown = true;
         return wxID_OK;
     }
 
 private:
     HexFound* m_found;
+    bool* m_shown;
 };
 
 struct SaveChoice
@@ -99,10 +112,26 @@ protected:
         return found;
     }
 
-    // A load that fails: the file dialog is the only dialog.
+    // A load that fails: the file dialog is the only dialog. A report shown
+    // all the same is answered, and is a failure.
     void OpenFailing(const fs::path& path)
     {
-        wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_OPEN), FileChosen(path.string()));
+        HexFound found;
+        bool reported = false;
+        wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_OPEN), FileChosen(path.string()),
+                      ReportSeen(&found, &reported).Optional());
+        EXPECT_FALSE(reported) << "the load was reported as a success";
+    }
+
+    // Write All into a chip that held zeros: its flash must then read as
+    // erased but for the given first bytes.
+    void ExpectWriteAllGivesFlash(std::size_t flashBytes, const hextools::Bytes& firstBytes)
+    {
+        std::fill(Chip().Flash().begin(), Chip().Flash().end(), 0x00);
+        ASSERT_TRUE(RunCommand(LumtrakFrm::ID_WRITE_ALL).ended);
+        hextools::Bytes expected(flashBytes, 0xFF);
+        std::copy(firstBytes.begin(), firstBytes.end(), expected.begin());
+        EXPECT_EQ(hextools::Difference(expected, Chip().Flash()), "");
     }
 
     wxString FlashCell(int row, int col) { return m_frame->WxFlashGrid->GetCellValue(row, col); }
@@ -163,7 +192,9 @@ struct FailingLoad
     const char* error;
 };
 
-TEST_F(HexCommandsTest, FailedLoadsAreLoggedAndTheViewsShowTheImages)
+// A load that fails takes nothing from the file: the images, the views and
+// so what Write All puts into the chip stay those of the earlier file.
+TEST_F(HexCommandsTest, FailedLoadsAreLoggedAndKeepTheEarlierImages)
 {
     Create(k4550);
     const std::string first = ":0400000034127856C4\n";
@@ -173,22 +204,111 @@ TEST_F(HexCommandsTest, FailedLoadsAreLoggedAndTheViewsShowTheImages)
         {"empty file", "", "Invalid Hex line. In Func LumtrakFrm::OnFileOpen"},
         {"empty line", first + "\n" + kEnd, "Invalid Hex line. In Func LumtrakFrm::OnFileOpen"},
     };
+    const fs::path earlier = WriteHex("earlier.hex", ":020000001122CB\n:0200000400F00A\n:0100000012ED\n"
+                                                     ":020000040030CA\n:0100000055AA\n" + kEnd);
     for (const FailingLoad& c : cases) {
         SCOPED_TRACE(c.name);
-        // What an earlier file showed must not stay on screen.
-        Open(WriteHex("earlier.hex", ":0200000400F00A\n:0100000012ED\n:020000040030CA\n:0100000055AA\n" + kEnd));
-        ASSERT_EQ(EepromCell(0, 0), "12");
-
+        Open(earlier);
         LogCapture log;
         OpenFailing(WriteHex("failing.hex", c.content));
         EXPECT_EQ(log.Texts(wxLOG_Error), std::vector<wxString>{c.error});
         EXPECT_EQ(m_frame->GetTitle(), kTitleNoFile);
-        EXPECT_EQ(EepromCell(0, 0), "FF");
-        EXPECT_EQ(ConfigLine(0), "CONFIG1L = (UNCHANGED)");
-        const bool firstLineRead = !c.content.empty();
-        EXPECT_EQ(FlashCell(0, 0), firstLineRead ? "1234" : "FFFF");
-        EXPECT_EQ(m_frame->m_flash[0], firstLineRead ? 0x34 : 0xFF);
+        EXPECT_EQ(m_frame->m_flash[0], 0x11);
+        EXPECT_EQ(m_frame->m_flash[2], 0xFF);
+        EXPECT_EQ(FlashCell(0, 0), "2211");
+        EXPECT_EQ(FlashCell(0, 1), "FFFF");
+        EXPECT_EQ(EepromCell(0, 0), "12");
+        EXPECT_EQ(ConfigLine(0), "CONFIG1L = 0x55");
     }
+
+    ExpectWriteAllGivesFlash(32768, {0x11, 0x22});
+    EXPECT_EQ(Chip().Eeprom()[0], 0x12);
+    EXPECT_EQ(Chip().Config()[0], 0x55);
+}
+
+// Lines that hold fewer or more characters than their byte count promises
+// are no records: nothing of them may reach the images.
+TEST_F(HexCommandsTest, LinesThatDoNotMatchTheirByteCountAreInvalid)
+{
+    Create(k4550);
+    const struct { const char* name; std::string line; } cases[] = {
+        {"data cut short", ":10002000DEADBEEF"},
+        {"checksum missing", ":0400000034127856"},
+        {"a zero byte inside", std::string(":0400000034\0" "27856C4", 19)},
+        {"characters past the checksum", ":0400000034127856C400"},
+        {"end record cut short", ":00000001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        OpenFailing(WriteHex("short.hex", c.line + "\n" + kEnd));
+        EXPECT_EQ(log.Texts(wxLOG_Error),
+                  std::vector<wxString>{"Invalid Hex line. In Func LumtrakFrm::OnFileOpen"});
+        EXPECT_EQ(m_frame->m_flash[0], 0xFF);
+    }
+}
+
+// Data the address map would put into flash or EEPROM but beyond the selected
+// chip is dropped, and the user is told so once, after the report; records
+// the map ignores by design are ignored without a word.
+TEST_F(HexCommandsTest, DataBeyondTheChipIsDroppedWithAWarning)
+{
+    Create(k2410);  // 16 KiB flash, no EEPROM
+    const std::string inside = ":0400000034127856C4\n";
+    const std::string idLocations = ":020000040020DA\n:080000000102030405060708D4\n";
+    const std::string deviceId = ":02000004003FBB\n:02FFFE008B1264\n";
+    const struct { const char* name; std::string content; bool warned; } cases[] = {
+        {"flash beyond the chip", inside + ":020000040000FA\n:02400000AABB59\n", true},
+        {"a record running past the chip", ":043FFE00AABBCCDDB1\n", true},
+        {"EEPROM on a chip without it", inside + ":0200000400F00A\n:0100000012ED\n", true},
+        {"ID locations and device id", inside + idLocations + deviceId, false},
+        {"beyond the flash image", inside + ":020000040002F8\n:02000000AABB99\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t boxesBefore = m_boxes.Shown().size();
+        Open(WriteHex("beyond.hex", c.content + kEnd));
+        const std::size_t boxes = m_boxes.Shown().size() - boxesBefore;
+        ASSERT_EQ(boxes, c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_EQ(m_boxes.Shown().back().text,
+                      "The HEX file holds data beyond the selected chip's memory. That data will not be written.");
+            EXPECT_EQ(m_boxes.Shown().back().caption, "Warning");
+            EXPECT_EQ(m_boxes.Shown().back().style, wxOK | wxCENTRE | wxICON_EXCLAMATION);
+        }
+    }
+
+    // What reaches the chip is exactly what the chip's part of the images holds.
+    Open(WriteHex("beyond.hex", inside + ":020000040000FA\n:02400000AABB59\n" + kEnd));
+    ExpectWriteAllGivesFlash(16384, {0x34, 0x12, 0x78, 0x56});
+}
+
+// A full file for a large chip, then a small file for a small chip, then the
+// large chip again: what the grid shows, what Save writes and what Write All
+// puts into the chip are the small file and nothing of the first one.
+TEST_F(HexCommandsTest, ChipChangesShowWhatSaveAndWriteUse)
+{
+    Create(k4550);
+    std::string full;
+    std::uint8_t bytes[16];
+    for (std::uint32_t address = 0; address < 32768; address += 16) {
+        std::fill(std::begin(bytes), std::end(bytes), static_cast<std::uint8_t>(0xA0 + address / 4096));
+        full += hexwriter::FormatDataRecord(static_cast<std::uint16_t>(address), bytes, 16) + "\n";
+    }
+    Open(WriteHex("full.hex", full + kEnd));
+    Command(LumtrakFrm::ID_CHIP_FIRST + k2410);
+    Open(WriteHex("small.hex", ":0400000034127856C4\n" + kEnd));
+    Command(LumtrakFrm::ID_CHIP_FIRST + k4550);
+
+    ASSERT_EQ(m_frame->WxFlashGrid->GetNumberRows(), 2048);
+    for (int row : {0x400, 0x7FF})
+        EXPECT_EQ(FlashCell(row, 0), "FFFF") << row;
+    const fs::path out = NewFolder() / "out.hex";
+    wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_SAVE), OptionsChosen({true, false, false, false}),
+                  FileChosen(out.string()));
+    EXPECT_EQ(ReadAll(out), ":1000000034127856FFFFFFFFFFFFFFFFFFFFFFFFE8\r\n:00000001FF\r\n");
+
+    ExpectWriteAllGivesFlash(32768, {0x34, 0x12, 0x78, 0x56});
 }
 
 // The chosen file (or its folder) vanishes before the command uses it.
@@ -222,8 +342,38 @@ TEST_F(HexCommandsTest, FileThatCannotBeOpenedIsLogged)
     EXPECT_EQ(log.Texts(wxLOG_Error),
               std::vector<wxString>{"Cannot Open HEX File. In Func LumtrakFrm::OnFileOpen"});
     EXPECT_EQ(m_frame->GetTitle(), kTitleNoFile);
-    EXPECT_EQ(m_frame->m_flash[0], 0xFF);
-    EXPECT_EQ(FlashCell(0, 0), "FFFF");
+    EXPECT_EQ(m_frame->m_flash[0], 0x34);
+    EXPECT_EQ(FlashCell(0, 0), "1234");
+}
+
+// Only regular files are opened: opening a named pipe would wait for a writer
+// and freeze the window. A writer stands by to release a load that waits, so
+// that a fault shows as a failure, not a hang.
+TEST_F(HexCommandsTest, NamedPipeIsNotOpened)
+{
+    Create(k4550);
+    const fs::path pipe = NewFolder() / "pipe.hex";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::atomic<bool> done{false};
+    std::atomic<bool> readerFound{false};
+    std::thread writer([&] {
+        for (int i = 0; i < 100 && !done; ++i) {
+            const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                readerFound = true;
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    LogCapture log;
+    OpenFailing(pipe);
+    done = true;
+    writer.join();
+    EXPECT_FALSE(readerFound);
+    EXPECT_EQ(log.Texts(wxLOG_Error),
+              std::vector<wxString>{"Cannot Open HEX File. In Func LumtrakFrm::OnFileOpen"});
 }
 
 TEST_F(HexCommandsTest, SaveWritesTheChosenImages)

@@ -106,7 +106,7 @@ TEST(HexLoad, LineEndsAndTheEndOfTheFile)
         {"empty middle line", kFirstLine + "\n\n" + kEnd + "\n", HexLoadStatus::InvalidLine},
         {"line without start mark", kFirstLine + "\n0000000000\n" + kEnd + "\n", HexLoadStatus::InvalidLine},
         {"8 characters", ":0000000\n" + kEnd + "\n", HexLoadStatus::InvalidLine},
-        {"9 characters", kFirstLine + "\n:00000001\n", HexLoadStatus::Loaded},
+        {"9 characters", kFirstLine + "\n:00000001\n", HexLoadStatus::InvalidLine},
         {"127 data bytes", line127 + "\n" + kEnd + "\n", HexLoadStatus::Loaded},
         {"128 data bytes", line128 + "\n" + kEnd + "\n", HexLoadStatus::InvalidLine},
         {"a line of thousands", std::string(5000, ':') + "\n" + kEnd + "\n", HexLoadStatus::InvalidLine},
@@ -228,17 +228,13 @@ TEST(HexLoad, ChipRecordLargerThanTheImagesIsBounded)
     EXPECT_EQ(saved, ":0200000400F00A\r\n:020000040030CA\r\n:00000001FF\r\n");
 }
 
-TEST(HexLoad, ShortLineReadsNoStaleBytes)
+TEST(HexLoad, LineShorterThanItsByteCountIsInvalid)
 {
     Images images(32768, 256);
-    // The second line promises 16 bytes but holds two: the rest read as 0,
-    // never as the bytes of the line before.
+    // The second line promises 16 bytes but holds two.
     const std::string text = Data(0x00, Counting(16, 0x90)) + "\n:10001000AABB\n" + kEnd;
-    ASSERT_EQ(LoadText(images, text), HexLoadStatus::Loaded);
-    std::vector<std::uint8_t> expected(16, 0);
-    expected[0] = 0xAA;
-    expected[1] = 0xBB;
-    EXPECT_EQ(std::vector<std::uint8_t>(images.flash.begin() + 0x10, images.flash.begin() + 0x20), expected);
+    EXPECT_EQ(LoadText(images, text), HexLoadStatus::InvalidLine);
+    EXPECT_EQ(images.flash[0x10], 0xFF);
 }
 
 TEST(HexSave, ErasedImagesGiveOnlyTheSectionHeads)

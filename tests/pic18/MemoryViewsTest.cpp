@@ -3,6 +3,7 @@
 // configuration value box and the Change button.
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/grid.h>
@@ -169,6 +170,7 @@ TEST_F(MemoryViewsTest, ChipSelectionAddsBlankRowsAndKeepsTheRest)
 {
     wxGrid* flash = m_frame->WxFlashGrid;
     std::fill(std::begin(m_frame->m_flash), std::end(m_frame->m_flash), 0x34);
+    std::fill(std::begin(m_frame->m_eeprom), std::end(m_frame->m_eeprom), 0x56);
     m_frame->RefreshFlashGrid();
     ExpectRowsRead(flash, 0, 2048, "3434");
     flash->SetCellValue(5, 3, "MARK");
@@ -189,17 +191,50 @@ TEST_F(MemoryViewsTest, ChipSelectionAddsBlankRowsAndKeepsTheRest)
     SelectChip(kBig32);
     ASSERT_EQ(2048, flash->GetNumberRows());
     ExpectRowLabels(flash, 16);
-    // Rows that stayed keep their texts; new rows are blank, whatever the image holds.
+    // Rows that stayed keep their texts; new rows show what the image holds
+    // there, which is what Save and the writes use.
     EXPECT_EQ("MARK", flash->GetCellValue(5, 3));
     EXPECT_EQ("3434", flash->GetCellValue(1023, 7));
-    ExpectRowsRead(flash, 1024, 2048, "FFFF");
+    ExpectRowsRead(flash, 1024, 2048, "3434");
     ASSERT_EQ(32, m_frame->WxEEPROMGrid->GetNumberRows());
-    ExpectRowsRead(m_frame->WxEEPROMGrid, 16, 32, "FF");
+    ExpectRowsRead(m_frame->WxEEPROMGrid, 16, 32, "56");
     ExpectRowLabels(m_frame->WxEEPROMGrid, 8);
     EXPECT_FALSE(m_frame->WxConfirmPlacement->GetValue());
     // Selecting changes no image and no configuration line.
     EXPECT_EQ(0x34, m_frame->m_flash[0x7FFF]);
     EXPECT_EQ("CONFIG1L = (UNCHANGED)", m_frame->WxLBConf->GetString(0));
+}
+
+// wxGTK sends no event for a click on the radio item that is already checked;
+// picking the selected chip again must untick the confirmation all the same.
+TEST_F(MemoryViewsTest, EveryPickOfAChipUnticksThePlacementConfirmation)
+{
+    wxMenuBar* menuBar = m_frame->GetMenuBar();
+    for (int chip : {kBig32, kHalf16, kHalf16}) {
+        m_frame->WxConfirmPlacement->SetValue(true);
+        ActivateMenuItem(menuBar->FindItem(LumtrakFrm::ID_CHIP_FIRST + chip));
+        EXPECT_FALSE(m_frame->WxConfirmPlacement->GetValue()) << chip;
+        EXPECT_EQ(chip, m_frame->m_selectedChip);
+        EXPECT_TRUE(menuBar->IsChecked(LumtrakFrm::ID_CHIP_FIRST + chip));
+    }
+    EXPECT_FALSE(menuBar->IsChecked(LumtrakFrm::ID_CHIP_FIRST + kBig32));
+}
+
+// All fourteen configuration lines fit in the list with GTK's fonts: the
+// list's lower edge lies below its last line.
+TEST_F(MemoryViewsTest, ConfigListShowsEveryLine)
+{
+    m_frame->Show();
+    m_frame->WxNotebook1->SetSelection(m_frame->WxNotebook1->FindPage(m_frame->WxConfigPage));
+    for (int i = 0; i < 20; ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    wxListBox* list = m_frame->WxLBConf;
+    const int lowestRow = list->GetClientSize().GetHeight() - 3;
+    EXPECT_EQ(0, list->HitTest(wxPoint(10, 3)));
+    EXPECT_EQ(wxNOT_FOUND, list->HitTest(wxPoint(10, lowestRow)));
+    EXPECT_EQ(13, list->HitTest(wxPoint(10, lowestRow - 10)));
 }
 
 TEST_F(MemoryViewsTest, ChipSelectionShowsItsPlacementPicture)

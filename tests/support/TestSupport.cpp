@@ -3,10 +3,15 @@
 #include "Services.h"
 
 #include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/menuitem.h>
 #include <wx/msgdlg.h>
 #include <wx/time.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 #include <wx/window.h>
+
+#include <dlfcn.h>
 
 #include <atomic>
 
@@ -157,4 +162,64 @@ bool SaveScreenshot(wxWindow* window, const wxString& fileName)
     const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d png:%s", rect.width,
                                               rect.height, rect.x, rect.y, target);
     return wxExecute(command, wxEXEC_SYNC) == 0;
+}
+
+// The GTK functions are looked up at run time: the framework has loaded GTK,
+// and the build has no GTK headers of its own.
+namespace {
+template <typename Function>
+Function GtkFunction(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+}  // namespace
+
+wxString TitleOfShownBox(const std::function<void()>& show)
+{
+    using GrabCurrent = void* (*)();
+    using GetTitle = const char* (*)(void*);
+    using Respond = void (*)(void*, int);
+    static const GrabCurrent grabCurrent = GtkFunction<GrabCurrent>("gtk_grab_get_current");
+    static const GetTitle getTitle = GtkFunction<GetTitle>("gtk_window_get_title");
+    static const Respond respond = GtkFunction<Respond>("gtk_dialog_response");
+    constexpr int kGtkResponseOk = -5;
+    constexpr int kPollMs = 20;
+    constexpr long kPatienceMs = 5000;
+
+    wxString title;
+    const wxLongLong start = wxGetLocalTimeMillis();
+    wxTimer poll;
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        // A modal window holds GTK's grab while it is shown.
+        void* box = grabCurrent ? grabCurrent() : nullptr;
+        if (box == nullptr) {
+            if (wxGetLocalTimeMillis() - start > kPatienceMs)
+                poll.Stop();
+            return;
+        }
+        poll.Stop();
+        const char* shown = getTitle(box);
+        title = shown ? wxString::FromUTF8(shown) : wxString();
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (window->GetHandle() == box) {
+                if (wxDialog* dialog = dynamic_cast<wxDialog*>(window)) {
+                    dialog->EndModal(wxID_OK);
+                    return;
+                }
+            }
+        }
+        respond(box, kGtkResponseOk);  // a native GTK message box
+    });
+    poll.Start(kPollMs);
+    show();
+    poll.Stop();
+    return title;
+}
+
+void ActivateMenuItem(wxMenuItem* item)
+{
+    using Activate = void (*)(void*);
+    static const Activate activate = GtkFunction<Activate>("gtk_menu_item_activate");
+    if (activate != nullptr && item != nullptr && item->GetMenuItem() != nullptr)
+        activate(item->GetMenuItem());
 }

@@ -113,3 +113,15 @@ bool WaitUntil(const std::function<bool()>& condition, long timeoutMs);
 
 // Saves a screenshot of a shown top-level window as PNG into the build folder.
 bool SaveScreenshot(wxWindow* window, const wxString& fileName);
+
+class wxMenuItem;
+
+// Runs show, which puts up one modal box (a native GTK one or a dialog of
+// the framework), answers the box with OK once it is on screen and returns
+// the title GTK showed for it. The title is read from GTK itself: the
+// framework's record of a native box's caption is not what the user sees.
+wxString TitleOfShownBox(const std::function<void()>& show);
+
+// Activates a menu item in the toolkit, as a click on it does: the framework
+// decides itself whether that sends a menu event.
+void ActivateMenuItem(wxMenuItem* item);
