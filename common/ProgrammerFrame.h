@@ -7,6 +7,8 @@
 // its own tables, and routes its own ids to these handlers.
 #pragma once
 
+#include "HexFileReader.h"
+#include "HexImages.h"
 #include "InstalledFileCheck.h"
 #include "MemoryImages.h"
 #include "ProgrammingMode.h"
@@ -15,6 +17,7 @@
 #include <wx/timer.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -262,6 +265,22 @@ protected:
     // Shows a task's modal dialog with the poll stopped, so the task has the
     // link to itself, and restarts the poll with its previous interval.
     int ShowTaskDialog(wxDialog& dialog);
+
+    // HEX files: the steps around each program's address map.
+    // Reads the file with the given load into images of the caller's own;
+    // a file that cannot be opened or read to its end is logged in the
+    // loader's words and gives false.
+    bool ReadHexFile(const wxString& path, const std::function<HexLoadStatus(HexLineReader&)>& load);
+    // The report of what a load found.
+    void ShowHexReport(const HexFound& found);
+    // Tells the user once that the file held data the chip has no room for,
+    // which will not be written; nothing when it did not.
+    void WarnIfDataBeyondChip(bool dataBeyondChip);
+    // The save-options dialog and the file dialog; false when either was
+    // cancelled or nothing was chosen (that warned about).
+    bool AskWhatToSave(HexSaveChoice* choice, wxString* path);
+    // The box after a save: written, or why not.
+    void ReportSave(bool written);
 
     // Event handlers both windows route
     void OnClose(wxCloseEvent& event);

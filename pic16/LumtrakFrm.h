@@ -19,6 +19,13 @@ public:
     // Chip list
     bool ReadChips();
 
+    // HEX files
+    bool LoadHexFile(const wxString& path);
+    // 1 when the 8 EEPROM bytes at block are all 0xFF.
+    int AllBlank(const std::uint8_t* block);
+    // 1 when the 8 program words at block are all 0x3FFF.
+    int AllBlankFlash(const std::uint8_t* block);
+
     // The selected chip, or null when the chip list is empty.
     CPIC16Chip* SelectedChip();
 
@@ -67,6 +74,11 @@ private:
     void CreateGUIControls();
     void BuildConfigWordPage();
     void TakeOutUnusedPages();
+
+    // Event handlers of the PIC16 window's own
+    void OnFileOpen(wxCommandEvent& event);
+    void FilesaveClick(wxCommandEvent& event);
+    void FilereloadClick(wxCommandEvent& event);
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -54,6 +54,11 @@ constexpr char kConfigWordBox[] = "Configuration Word Register (Address 0x2007)"
 constexpr char kConfigWordLabel[] = "CONFIG";
 constexpr char kConfigWordWrite[] = "Write";
 constexpr char kConfigWordRead[] = "Read";
+constexpr char kConfigWordFormat[] = "%04X";
+
+// --- HEX files ---
+constexpr char kInvalidConfigWordSaved[] = "Invalid Value for Configuration Word !";
+constexpr char kInvalidValueCaption[] = "Invalid Value Entered";
 
 // --- Chip list ---
 constexpr char kInvalidBpoCmd[] = "XML File: Invalid BPO Cmd";

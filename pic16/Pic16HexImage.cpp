@@ -14,6 +14,12 @@ constexpr std::size_t kConfigWordBytes = 2;
 
 }  // namespace
 
+void Pic16ScratchImages::CopyTo(const Pic16Images& target) const
+{
+    std::copy(flash.begin(), flash.end(), target.flash);
+    std::copy(eeprom.begin(), eeprom.end(), target.eeprom);
+}
+
 Pic16HexImage::Pic16HexImage(const Pic16Images& images) : m_images(images) {}
 
 std::uint32_t Pic16HexImage::FlashBytes() const
@@ -28,13 +34,14 @@ std::uint32_t Pic16HexImage::EepromBytes() const
 
 void Pic16HexImage::Blank()
 {
-    BlankFlashImage(m_images.flash, std::min(m_images.flashSize, kFlashImageBytes), kPic16BlankWord);
-    BlankByteImage(m_images.eeprom, EepromBytes());
+    BlankFlashImage(m_images.flash, kFlashImageBytes, kPic16BlankWord);
+    BlankByteImage(m_images.eeprom, kEepromImageBytes);
 }
 
 HexLoadStatus Pic16HexImage::Load(HexLineReader& reader)
 {
     m_found = HexFound();
+    m_dataBeyondChip = false;
     return hexload::ReadRecords(reader, [this](std::uint32_t address, const CHexRecord& record) {
         StoreData(address, record);
     });
@@ -42,7 +49,13 @@ HexLoadStatus Pic16HexImage::Load(HexLineReader& reader)
 
 void Pic16HexImage::StoreData(std::uint32_t address, const CHexRecord& record)
 {
-    // Tested in this order; a record belongs to the region of its first address.
+    // Tested in this order; a record belongs to the region of its first
+    // address. Data the map would place past the chip's part of an image is
+    // dropped, and noted.
+    const std::uint32_t flashMapBytes = std::min(kFlashLimit, kFlashImageBytes);
+    if (address < flashMapBytes &&
+        hexload::BytesBeyondChip(address, record.m_byteCount, FlashBytes(), flashMapBytes) > 0)
+        m_dataBeyondChip = true;
     if (address < FlashBytes()) {
         m_found.flash = true;
         const std::uint32_t count = std::min<std::uint32_t>(record.m_byteCount, FlashBytes() - address);
@@ -50,6 +63,11 @@ void Pic16HexImage::StoreData(std::uint32_t address, const CHexRecord& record)
         return;
     }
     const std::uint32_t eepromEnd = kEepromBase + kEepromBytesPerWord * EepromBytes();
+    const std::uint32_t eepromMapEnd = kEepromBase + kEepromBytesPerWord * kEepromImageBytes;
+    if (address >= kEepromBase && address < eepromMapEnd &&
+        hexload::BytesBeyondChip(address - kEepromBase, record.m_byteCount, eepromEnd - kEepromBase,
+                                 eepromMapEnd - kEepromBase) > 0)
+        m_dataBeyondChip = true;
     if (address >= kEepromBase && address < eepromEnd) {
         m_found.eeprom = true;
         // The EEPROM byte is a word's low byte; the high bytes are not kept.

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CHexRecord;
 class HexOutput;
@@ -27,6 +28,21 @@ struct Pic16Images
     unsigned eepromSize;
 };
 
+// Images of their own, so that a load touches the window's images only once
+// it has succeeded.
+struct Pic16ScratchImages
+{
+    std::vector<std::uint8_t> flash = std::vector<std::uint8_t>(kFlashImageBytes);
+    std::vector<std::uint8_t> eeprom = std::vector<std::uint8_t>(kEepromImageBytes);
+
+    Pic16Images View(unsigned flashSize, unsigned eepromSize)
+    {
+        return {flash.data(), eeprom.data(), flashSize, eepromSize};
+    }
+    // Copies both images whole into the target's.
+    void CopyTo(const Pic16Images& target) const;
+};
+
 class Pic16HexImage
 {
 public:
@@ -38,7 +54,9 @@ public:
 
     explicit Pic16HexImage(const Pic16Images& images);
 
-    // Erased program words (0x3FFF) and EEPROM bytes over the chip's sizes.
+    // Erased program words (0x3FFF) and EEPROM bytes, the whole images
+    // whatever the chip's sizes: a later change to a larger chip finds no
+    // data of an earlier file there.
     void Blank();
 
     // Reads records into the images until the end record. Whatever was read
@@ -47,6 +65,9 @@ public:
     const HexFound& Found() const { return m_found; }
     // The configuration word of the file; meaningful when Found().config.
     std::uint16_t ConfigWord() const { return m_configWord; }
+    // True when the last load met flash or EEPROM data that the map would
+    // place in the images but that lies beyond the chip's sizes, and so was dropped.
+    bool DataBeyondChip() const { return m_dataBeyondChip; }
 
     // The chosen images as HEX lines: flash, EEPROM, the configuration word
     // (when chosen and given), end record. Erased blocks are left out.
@@ -65,4 +86,5 @@ private:
     Pic16Images m_images;
     HexFound m_found;
     std::uint16_t m_configWord = 0;
+    bool m_dataBeyondChip = false;
 };

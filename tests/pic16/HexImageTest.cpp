@@ -49,7 +49,8 @@ TEST_F(Pic16HexImageTest, ConfigurationRecordGivesTheWordAndNothingElse)
     EXPECT_EQ(image->ConfigWord(), 0x3F7A);
     for (unsigned w = 0; w < 2048; ++w)
         ASSERT_EQ(Word(w), 0x3FFFu) << w;
-    EXPECT_EQ(images.flash[4096], 0) << "blanking stays within the chip";
+    EXPECT_EQ(images.flash[kFlashImageBytes - 1], 0x3F) << "the whole image is blanked";
+    EXPECT_EQ(images.eeprom[kEepromImageBytes - 1], 0xFF);
 }
 
 TEST_F(Pic16HexImageTest, RecordsAreStoredByTheMap)

@@ -30,61 +30,6 @@ using namespace commandstest;
 namespace fs = std::filesystem;
 
 // Records the report's three inputs and closes it as OK does.
-class ReportSeen : public wxExpectModalBase<CHexReportDlg, ReportSeen>
-{
-public:
-    explicit ReportSeen(HexFound* found, bool* shown = nullptr) : m_found(found), m_shown(shown) {}
-
-protected:
-    int OnInvoked(CHexReportDlg* dialog) const override
-    {
-        *m_found = {dialog->m_flashFound, dialog->m_eepromFound, dialog->m_configFound};
-        if (m_shown)
-            *m_shown = true;
-        return wxID_OK;
-    }
-
-private:
-    HexFound* m_found;
-    bool* m_shown;
-};
-
-struct SaveChoice
-{
-    bool flash, eeprom, config, id;
-};
-
-// The save options as the user leaves them when pressing OK.
-class OptionsChosen : public wxExpectModalBase<CSaveOptionDlg, OptionsChosen>
-{
-public:
-    explicit OptionsChosen(SaveChoice choice, int result = wxID_OK) : m_choice(choice), m_result(result) {}
-
-protected:
-    int OnInvoked(CSaveOptionDlg* dialog) const override
-    {
-        if (m_result == wxID_OK) {
-            dialog->m_saveFlash = m_choice.flash;
-            dialog->m_saveEEPROM = m_choice.eeprom;
-            dialog->m_saveConfig = m_choice.config;
-            dialog->m_saveID = m_choice.id;
-        }
-        return m_result;
-    }
-
-private:
-    SaveChoice m_choice;
-    int m_result;
-};
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class HexCommandsTest : public CommandsFixture
 {
 protected:

@@ -1,0 +1,103 @@
+// File > Open, File > Reload File and File > Save of the PIC16 window: the
+// shared steps around the address map of Pic16HexImage, and the
+// configuration word that lives as the text of WxEditConfig.
+#include "pic16/LumtrakFrm.h"
+
+#include "CommonTexts.h"
+#include "NumberParse.h"
+#include "Services.h"
+#include "pic16/LumtrakTexts.h"
+#include "pic16/Pic16HexImage.h"
+
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+namespace {
+
+Pic16Images ImagesOf(LumtrakFrm& frame, const CPIC16Chip& chip)
+{
+    return Pic16Images{frame.m_flash, frame.m_eeprom, chip.GetFlashSize(), chip.GetEEPROMSize()};
+}
+
+constexpr std::size_t kEepromBlockBytes = 8;
+constexpr std::size_t kFlashBlockWords = 8;
+
+}  // namespace
+
+void LumtrakFrm::OnFileOpen(wxCommandEvent&)
+{
+    if (SelectedChip() == nullptr)
+        return;
+    if (WxOpenFileDialog->ShowModal() != wxID_OK)
+        return;
+    const wxString path = WxOpenFileDialog->GetPath();
+    if (!LoadHexFile(path)) {
+        SetTitle(commontexts::kMainTitle);
+        return;
+    }
+    SetTitle(wxString::Format(commontexts::kLoadedTitleFormat, path));
+    m_hexPath = path;
+}
+
+void LumtrakFrm::FilereloadClick(wxCommandEvent&)
+{
+    if (!m_hexPath.empty())
+        LoadHexFile(m_hexPath);
+}
+
+bool LumtrakFrm::LoadHexFile(const wxString& path)
+{
+    CPIC16Chip* chip = SelectedChip();
+    if (chip == nullptr)
+        return false;
+    // The file is read into images of its own: a load that fails leaves the
+    // window's images, its views and the configuration word as they were.
+    Pic16ScratchImages scratch;
+    Pic16HexImage image(scratch.View(chip->GetFlashSize(), chip->GetEEPROMSize()));
+    image.Blank();
+    if (!ReadHexFile(path, [&image](HexLineReader& reader) { return image.Load(reader); }))
+        return false;
+    scratch.CopyTo(ImagesOf(*this, *chip));
+    if (image.Found().config)
+        WxEditConfig->ChangeValue(wxString::Format(lumtraktexts::kConfigWordFormat, image.ConfigWord()));
+    RefreshFlashGrid();
+    RefreshEEPROMGrid();
+
+    ShowHexReport(image.Found());
+    WarnIfDataBeyondChip(image.DataBeyondChip());
+    return true;
+}
+
+void LumtrakFrm::FilesaveClick(wxCommandEvent&)
+{
+    CPIC16Chip* chip = SelectedChip();
+    if (chip == nullptr)
+        return;
+    HexSaveChoice choice;
+    wxString path;
+    if (!AskWhatToSave(&choice, &path))
+        return;
+
+    // The configuration word as its box reads; the file goes without it when
+    // the box holds no hexadecimal number.
+    unsigned long word = 0;
+    const bool wordValid = ParseWholeUnsigned(WxEditConfig->GetValue(), 16, &word);
+    if (choice.config && !wordValid)
+        services::ShowMessage(lumtraktexts::kInvalidConfigWordSaved, lumtraktexts::kInvalidValueCaption,
+                              wxOK | wxCENTRE | wxICON_EXCLAMATION);
+    const std::uint16_t configWord = static_cast<std::uint16_t>(word);
+    ReportSave(Pic16HexImage(ImagesOf(*this, *chip)).SaveFile(path, choice, wordValid ? &configWord : nullptr));
+}
+
+int LumtrakFrm::AllBlank(const std::uint8_t* block)
+{
+    return std::all_of(block, block + kEepromBlockBytes, [](std::uint8_t b) { return b == kBlankByte; }) ? 1 : 0;
+}
+
+int LumtrakFrm::AllBlankFlash(const std::uint8_t* block)
+{
+    return IsBlankFlashBlock(block, 2 * kFlashBlockWords, kPic16BlankWord) ? 1 : 0;
+}

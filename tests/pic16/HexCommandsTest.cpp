@@ -1,0 +1,167 @@
+// File > Open, Reload File and Save of Lumtrak's window: the PIC16 map, the
+// configuration word in its box, the remembered path, and the boxes.
+#include "DialogTestSupport.h"
+#include "LumtrakWindowFixture.h"
+
+#include <wx/accel.h>
+#include <wx/grid.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+using namespace lumtrakwindowtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kEnd = ":00000001FF\n";
+const std::string kConfig3F7A = ":02400E007A3FF7\n";
+const std::string kEeprom1to8 = ":10420000010002000300040005000600070008008A\n";
+
+class LumtrakHexTest : public LumtrakWindowFixture
+{
+protected:
+    // Each file goes into a folder of its own: the GTK file chooser does
+    // not see a file created in a folder it has already listed.
+    fs::path WriteHex(const std::string& name, const std::string& content)
+    {
+        const fs::path path = NewFolder() / name;
+        windowtest::WriteFile(path, content);
+        return path;
+    }
+
+    fs::path NewFolder()
+    {
+        const fs::path folder = m_tree.Dir() / ("f" + std::to_string(m_folders++));
+        fs::create_directories(folder);
+        return folder;
+    }
+
+    // File > Open of a file that loads: the report must be shown.
+    HexFound Open(const fs::path& path)
+    {
+        HexFound found;
+        wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_OPEN), FileChosen(path.string()), ReportSeen(&found));
+        return found;
+    }
+
+    // File > Open of a file that does not load: no report.
+    void OpenFailing(const fs::path& path)
+    {
+        wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_OPEN), FileChosen(path.string()));
+    }
+
+    std::string Save(SaveChoice choice)
+    {
+        const fs::path out = NewFolder() / "out.hex";
+        wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_SAVE), OptionsChosen(choice), FileChosen(out.string()));
+        return ReadAll(out);
+    }
+
+    wxString FlashCell(int row, int column) const { return m_frame->WxFlashGrid->GetCellValue(row, column); }
+
+    LogCapture m_log;
+    int m_folders = 0;
+};
+
+TEST_F(LumtrakHexTest, OpenFillsImagesWordAndTitleAndRemembersThePath)
+{
+    Create();
+    const fs::path file = WriteHex("prog.hex", ":0400000001020304F2\n" + kEeprom1to8 + kConfig3F7A + kEnd);
+    const HexFound found = Open(file);
+    EXPECT_TRUE(found.flash && found.eeprom && found.config);
+    EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "3F7A");
+    EXPECT_EQ(FlashCell(0, 0), "0201");
+    EXPECT_EQ(FlashCell(0, 2), "3FFF");
+    EXPECT_EQ(m_frame->WxEEPROMGrid->GetCellValue(0, 7), "08");
+    EXPECT_EQ(m_frame->GetTitle(), "Corvane Tolvan - PIC " + file.string());
+    EXPECT_EQ(m_frame->m_hexPath, file.string());
+
+    // Only a configuration record: the grids show the blank words, the box the file's word.
+    m_frame->WxEditConfig->ChangeValue("1234");
+    const HexFound configOnly = Open(WriteHex("config.hex", kConfig3F7A + kEnd));
+    EXPECT_TRUE(configOnly.config && !configOnly.flash && !configOnly.eeprom);
+    EXPECT_EQ(FlashCell(0, 0), "3FFF");
+    EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "3F7A");
+
+    // A record over the ID and configuration words is not the configuration word.
+    Open(WriteHex("id.hex", ":104000000102030405060708090A0B0C0D0E0F1068\n" + kEnd));
+    EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "3F7A");
+}
+
+TEST_F(LumtrakHexTest, AFailedOpenKeepsEverythingAndReloadLoadsTheLastGoodFile)
+{
+    Create();
+    const fs::path good = WriteHex("good.hex", ":0400000001020304F2\n" + kConfig3F7A + kEnd);
+    Open(good);
+    OpenFailing(WriteHex("bad.hex", ":0400000011121314B2\n:10002000DEADBEEF\n" + kEnd));
+    EXPECT_TRUE(m_log.Contains(wxLOG_Error, "Invalid Hex line. In Func LumtrakFrm::OnFileOpen"));
+    EXPECT_EQ(m_frame->GetTitle(), "Corvane Tolvan - PIC [NO FILES LOADED]");
+    EXPECT_EQ(m_frame->m_flash[0], 0x01) << "the images are as before the Open";
+    EXPECT_EQ(m_frame->m_hexPath, good.string());
+
+    // Reload shows the report again and leaves the title alone.
+    m_frame->m_flash[0] = 0x55;
+    HexFound found;
+    wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_RELOAD), ReportSeen(&found));
+    EXPECT_TRUE(found.flash);
+    EXPECT_EQ(m_frame->m_flash[0], 0x01);
+    EXPECT_EQ(m_frame->GetTitle(), "Corvane Tolvan - PIC [NO FILES LOADED]");
+}
+
+TEST_F(LumtrakHexTest, ReloadIsF5TheMenuItemAndTheTool)
+{
+    Create();
+    Command(LumtrakFrm::ID_FILE_RELOAD);  // nothing remembered: nothing happens
+    EXPECT_TRUE(m_boxes.Shown().empty());
+    wxMenuItem* item = m_frame->GetMenuBar()->FindItem(LumtrakFrm::ID_FILE_RELOAD);
+    ASSERT_NE(item, nullptr);
+    std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+    ASSERT_NE(accel, nullptr);
+    EXPECT_EQ(accel->GetKeyCode(), WXK_F5);
+    EXPECT_EQ(accel->GetFlags(), wxACCEL_NORMAL);
+    EXPECT_NE(m_frame->WxToolBar1->FindById(LumtrakFrm::ID_FILE_RELOAD), nullptr);
+
+    Open(WriteHex("prog.hex", ":0400000001020304F2\n" + kEnd));
+    m_frame->m_flash[0] = 0x55;
+    HexFound found;
+    wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_RELOAD), ReportSeen(&found));
+    EXPECT_EQ(m_frame->m_flash[0], 0x01);
+}
+
+TEST_F(LumtrakHexTest, SaveWritesThePic16Records)
+{
+    Create();
+    m_frame->WxEditConfig->ChangeValue("3FFF");
+    EXPECT_EQ(Save({true, true, true, false}), ":02400E00FF3F72\r\n:00000001FF\r\n") << "an erased image";
+    EXPECT_EQ(m_boxes.Shown().back().text, "File Saved Successfuly");
+    EXPECT_EQ(m_boxes.Shown().back().caption, "Message");
+
+    Open(WriteHex("prog.hex", kEeprom1to8 + kConfig3F7A + kEnd));
+    m_frame->WxEditConfig->ChangeValue("3FFG");
+    const std::string saved = Save({true, true, true, false});
+    EXPECT_EQ(saved, ":10420000010002000300040005000600070008008A\r\n:00000001FF\r\n");
+    const std::vector<wxString> texts = m_boxes.Texts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[texts.size() - 2], "Invalid Value for Configuration Word !");
+    EXPECT_EQ(m_boxes.Shown()[texts.size() - 2].caption, "Invalid Value Entered");
+    EXPECT_EQ(texts.back(), "File Saved Successfuly");
+}
+
+TEST_F(LumtrakHexTest, DataBeyondTheChipIsLoadedWithAWarning)
+{
+    Create();
+    Command(LumtrakFrm::ID_CHIP_FIRST + k628A);  // 4 KiB of flash, 128 bytes of EEPROM
+    // Flash at word 0x800 and EEPROM index 128: inside the map, beyond the chip.
+    Open(WriteHex("big.hex", ":020000000102FB\n:02100000AABB89\n:0243000011229E\n" + kEnd));
+    ASSERT_FALSE(m_boxes.Shown().empty());
+    EXPECT_EQ(m_boxes.Shown().back().text, commontexts::kDataBeyondChip);
+    EXPECT_EQ(m_frame->m_flash[0x1000], 0xFF) << "nothing past the chip is taken";
+
+    // ID words and anything outside the map stay silent.
+    const std::size_t boxes = m_boxes.Shown().size();
+    Open(WriteHex("id.hex", ":020000000102FB\n:04400000010203046E\n" + kEnd));
+    EXPECT_EQ(m_boxes.Shown().size(), boxes);
+}
+
+}  // namespace
