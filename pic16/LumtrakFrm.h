@@ -75,10 +75,47 @@ private:
     void BuildConfigWordPage();
     void TakeOutUnusedPages();
 
+    // One device command: its task word, the images it lends the task, and
+    // for the commands that write the configuration word the box's text
+    // when the word in WxEditConfig is not a number.
+    struct DeviceCommand
+    {
+        int task;
+        bool lendsFlash;
+        bool lendsEeprom;
+        const char* wordInvalidText;
+    };
+    struct TaskOutcome
+    {
+        bool ran = false;      // the placement and the word were fine: the task ran
+        bool success = false;  // the whole task succeeded
+        std::int32_t configWord = 0;
+    };
+    // After the placement confirmation and the word check, runs the task in
+    // the progress dialog with the poll paused.
+    TaskOutcome RunDeviceCommand(const DeviceCommand& command);
+    bool ConfigWordFromBox(const char* invalidText, std::int32_t* word);
+    void ShowReadFailure();
+    // The word read, or the blank word's text after a failed read.
+    void ShowConfigWord(bool read, std::int32_t word);
+
     // Event handlers of the PIC16 window's own
     void OnFileOpen(wxCommandEvent& event);
     void FilesaveClick(wxCommandEvent& event);
     void FilereloadClick(wxCommandEvent& event);
+    void ReadflashClick(wxCommandEvent& event);
+    void ReadeepromClick(wxCommandEvent& event);
+    void ReadconfigClick(wxCommandEvent& event);
+    void ReadallClick(wxCommandEvent& event);
+    void WriteflashClick(wxCommandEvent& event);
+    void WriteeepromClick(wxCommandEvent& event);
+    void WriteconfigClick(wxCommandEvent& event);
+    void WriteallClick(wxCommandEvent& event);
+    void EraseflashClick(wxCommandEvent& event);
+    void EraseeepromClick(wxCommandEvent& event);
+    void ErasechiperaseClick(wxCommandEvent& event);
+    void ForcedchiperaseClick(wxCommandEvent& event);
+    void WxToolButtonChipInfoClick(wxCommandEvent& event);
 
     wxDECLARE_EVENT_TABLE();
 };

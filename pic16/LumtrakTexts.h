@@ -68,4 +68,16 @@ constexpr char kInvalidFlashEraseMode[] = "XML File: Invalid erasemode in FLASH 
 constexpr char kInvalidEepromEraseMode[] = "XML File: Invalid erasemode in EEPROM section";
 constexpr char kInvalidChipEraseMode[] = "XML File: Invalid erasemode in CHIPERASE section";
 
+// --- Device commands ---
+constexpr char kNoDataRead[] = "No Data Read !";
+constexpr char kReadErrorCaption[] = "Read Error";
+constexpr char kEnterValidHex[] = "Enter a Valid Hex Value";
+constexpr char kEnterValidHexForWord[] = "Enter a Valid Hex Value for Configuration Word";
+constexpr char kBlankConfigWordText[] = "3FFF";
+constexpr char kChipInfoFormat[] =
+    "Chip Info\n*****************************\nName:%s\nFlash Size:%dBytes\tERASEMODE=%d\nEEPROM "
+    "Size:%dBytes\tERASEMODE=%d\nID: 0x%02X\nBuffer:%dBytes\nVpp:%d\nVpp First:%d\nBPO Cmd: "
+    "0x%02X\nTProg:%d\nENDPROG:%d\nENDPCmd:%d\nChip Erase Cmd Available ? %d\tERASEMODE=%d\nERASE "
+    "EXTRA%d\nSave OSCCAL ? %d\nOSCCAL Address: 0x%08x\n\n*****************************";
+
 }  // namespace lumtraktexts
