@@ -687,3 +687,43 @@ TEST_F(TaskEngine, EraseQuestionIsAskedOverTheDialogBeforeAnythingIsWiped)
 }
 
 }  // namespace
+
+namespace {
+
+// As a device command runs it: the modal loop's work timer starts the engine
+// through the event table, Close ends the loop, and the flag is read after.
+TEST_F(Pic16TaskTest, ModalRunStartsTheTaskByItselfAndHandsBackTheWord)
+{
+    tolvansim::Pic16Target& target = Insert("PIC16F627A");
+    target.ConfigWord() = 0x3F7A;
+
+    ProgressDlg dialog(frame, wxID_ANY, "Title", wxDefaultPosition, wxDefaultSize,
+                       wxCAPTION | wxMINIMIZE_BOX);
+    dialog.m_prog = prog.get();
+    dialog.m_chip = &chip;
+    dialog.m_mode = 0;
+    dialog.m_task = TASK_READ_CONFIG;
+
+    int ticks = 0;
+    wxTimer watcher;
+    watcher.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (++ticks > 200) {  // safety net: never hang the suite
+            dialog.EndModal(wxID_CANCEL);
+            return;
+        }
+        if (dialog.TaskEnded()) {
+            watcher.Stop();
+            wxCommandEvent click(wxEVT_BUTTON, ProgressDlg::ID_WXBUTTONCLOSE);
+            click.SetEventObject(dialog.WxButtonClose);
+            dialog.WxButtonClose->GetEventHandler()->ProcessEvent(click);
+        }
+    });
+    watcher.Start(50);
+
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_TRUE(dialog.m_success);
+    EXPECT_EQ(dialog.m_configWord, 0x3F7A);
+    EXPECT_EQ(Sim().Count(29), 1u);
+}
+
+}  // namespace
