@@ -106,10 +106,23 @@ protected:
     // Logs the start of power-on; false, with the framework's error, when the
     // chip record's Vpp select is none the programmer knows.
     bool CheckVppSelect(unsigned chipVppSelect);
+    // The chip record's Vpp select and memory sizes, checked before the
+    // target is powered; a missing record is refused like one whose sizes
+    // do not fit.
+    template <class ChipRecord>
+    bool CheckChipRecord(const ChipRecord* chip)
+    {
+        if (!CheckVppSelect(chip != nullptr ? chip->GetVpp() : 0))
+            return false;
+        if (chip == nullptr)
+            return RefuseMemorySizes();
+        return CheckMemorySizes(chip->GetFlashSize(), chip->GetEEPROMSize());
+    }
     // False, with the error row, when the chip record's memories are larger
     // than the images or not whole 64-byte blocks: the block loops would pass
     // the ends of the images.
     bool CheckMemorySizes(unsigned flashSize, unsigned eepromSize);
+    bool RefuseMemorySizes();
     // Logs the mode and returns the Vpp select it powers the target with.
     int ChooseVppSelect(unsigned chipVppSelect);
     // Runs powerUp(); on success lets the target settle for settleMs.

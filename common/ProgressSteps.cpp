@@ -68,11 +68,15 @@ bool ProgressShell::CheckMemorySizes(unsigned flashSize, unsigned eepromSize)
     const auto fits = [](unsigned size, unsigned imageSize) {
         return size <= imageSize && size % kReadBlockBytes == 0;
     };
-    if (!fits(flashSize, kFlashImageBytes) || !fits(eepromSize, kEepromImageBytes)) {
-        Error(commontexts::kInvalidMemorySize);
-        return false;
-    }
+    if (!fits(flashSize, kFlashImageBytes) || !fits(eepromSize, kEepromImageBytes))
+        return RefuseMemorySizes();
     return true;
+}
+
+bool ProgressShell::RefuseMemorySizes()
+{
+    Error(commontexts::kInvalidMemorySize);
+    return false;
 }
 
 int ProgressShell::ChooseVppSelect(unsigned chipVppSelect)

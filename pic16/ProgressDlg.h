@@ -43,7 +43,6 @@ private:
     // Task engine steps, in the order they run (ProgressTask.cpp). The bool
     // steps return false when the task has failed there.
     bool RunTask();
-    bool CheckChipRecord();
     void ChooseVoltage();
     bool RunPoweredPhases();
     // The erase phases (ProgressErase.cpp).

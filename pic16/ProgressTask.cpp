@@ -57,7 +57,7 @@ void ProgressDlg::WxTimer1Timer(wxTimerEvent&)
 bool ProgressDlg::RunTask()
 {
     const auto identify = [this] { return m_prog != nullptr && m_prog->TestConnection(); };
-    if (!IdentifyProgrammer(identify) || !CheckChipRecord())
+    if (!IdentifyProgrammer(identify) || !CheckChipRecord(m_chip))
         return false;
     ChooseVoltage();
     if (!PowerOn([this] { return m_prog->EnterProgramming() != 0; }, kPowerOnSettleMs))
@@ -65,19 +65,6 @@ bool ProgressDlg::RunTask()
     const bool done = RunPoweredPhases();
     PowerOff([this] { return m_prog->End() != 0; });
     return done;
-}
-
-bool ProgressDlg::CheckChipRecord()
-{
-    if (!CheckVppSelect(m_chip != nullptr ? m_chip->GetVpp() : 0))
-        return false;
-    // Refused before the target is powered, so nothing is read or written
-    // past the ends of the images.
-    if (m_chip == nullptr) {
-        Error(commontexts::kInvalidMemorySize);
-        return false;
-    }
-    return CheckMemorySizes(m_chip->GetFlashSize(), m_chip->GetEEPROMSize());
 }
 
 void ProgressDlg::ChooseVoltage()

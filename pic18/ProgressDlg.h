@@ -34,7 +34,6 @@ public:
 private:
     // Task engine steps (ProgressTask.cpp). The bool steps return false when
     // the task must stop there.
-    bool CheckChipRecord();
     bool RunPoweredPhases();
     bool DetectChip();
     bool EraseChip();

@@ -59,7 +59,7 @@ void ProgressDlg::WxTimer1Timer(wxTimerEvent&)
         return;
 
     const auto identify = [this] { return m_prog != nullptr && m_prog->TestConnection(); };
-    if (IdentifyProgrammer(identify) && CheckChipRecord()) {
+    if (IdentifyProgrammer(identify) && CheckChipRecord(m_chip)) {
         const int select = ChooseVppSelect(m_chip->GetVpp());
         if (PowerOn([&] { return m_prog->Start(select) != 0; }, kSettleMs)) {
             RunPoweredPhases();
@@ -67,19 +67,6 @@ void ProgressDlg::WxTimer1Timer(wxTimerEvent&)
         }
     }
     EndTask();
-}
-
-bool ProgressDlg::CheckChipRecord()
-{
-    if (!CheckVppSelect(m_chip != nullptr ? m_chip->GetVpp() : 0))
-        return false;
-    // Refused before the target is powered, so nothing is read or written
-    // past the ends of the images.
-    if (m_chip == nullptr) {
-        Error(commontexts::kInvalidMemorySize);
-        return false;
-    }
-    return CheckMemorySizes(m_chip->GetFlashSize(), m_chip->GetEEPROMSize());
 }
 
 bool ProgressDlg::RunPoweredPhases()

@@ -131,12 +131,7 @@ protected:
     // The rows up to the target's power-on.
     static Rows Opening(int vppSelect = 1, bool zif = true)
     {
-        return {{'M', "Detecting Programmer ..."},
-                {'S', "Found Corvane Tolvan - PIC"},
-                {'M', "Powering On ..."},
-                {'M', zif ? "ZIF Socket Mode" : "ISCP Mode"},
-                {'M', "Vpp Select = " + std::to_string(vppSelect)},
-                {'S', "Device Powered On"}};
+        return Join({PowerUpRows(vppSelect, zif), {{'S', "Device Powered On"}}});
     }
 
     static Rows PowerOffRows()

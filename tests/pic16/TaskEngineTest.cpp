@@ -475,12 +475,7 @@ TEST_F(TaskEngine, FailedPowerOnIsNotFollowedByPowerOff)
     Insert("PIC16F877A");
     Sim().FailRequest(22, 1);
     const Pic16TaskResult result = Run(kWriteAll);
-    EXPECT_EQ(result.rows, Join({{{'M', "Detecting Programmer ..."},
-                                  {'S', "Found Corvane Tolvan - PIC"},
-                                  {'M', "Powering On ..."},
-                                  {'M', "ZIF Socket Mode"},
-                                  {'M', "Vpp Select = 1"}},
-                                 NotRespondingRows(), FailureEnd()}));
+    EXPECT_EQ(result.rows, Join({PowerUpRows(1, true), NotRespondingRows(), FailureEnd()}));
     EXPECT_EQ(boxes.Texts(), (std::vector<wxString>{"CPIC16Prog::EnterProgramming(): USB Error !",
                                                     "RET Value: -5"}));
     EXPECT_EQ(Wire(), (std::vector<std::string>{"9", "22"}));

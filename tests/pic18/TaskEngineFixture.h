@@ -110,14 +110,10 @@ protected:
     // The rows of the first steps, up to the found chip.
     Rows Opening(const std::string& chipName, int vppSelect = 1, bool zif = true) const
     {
-        return {{'M', "Detecting Programmer ..."},
-                {'S', "Found Corvane Tolvan - PIC"},
-                {'M', "Powering On ..."},
-                {'M', zif ? "ZIF Socket Mode" : "ISCP Mode"},
-                {'M', "Vpp Select = " + std::to_string(vppSelect)},
-                {'S', "Device Powered On"},
-                {'M', "Autodetecting Chip ..."},
-                {'S', "Found " + chipName}};
+        return Join({PowerUpRows(vppSelect, zif),
+                     {{'S', "Device Powered On"},
+                      {'M', "Autodetecting Chip ..."},
+                      {'S', "Found " + chipName}}});
     }
 
     static Rows PoweredOff()

@@ -56,6 +56,16 @@ inline Rows Join(std::initializer_list<Rows> parts)
     return all;
 }
 
+// The rows both engines start with, up to the Vpp select they power with.
+inline Rows PowerUpRows(int vppSelect, bool zif)
+{
+    return {{'M', "Detecting Programmer ..."},
+            {'S', "Found Corvane Tolvan - PIC"},
+            {'M', "Powering On ..."},
+            {'M', zif ? "ZIF Socket Mode" : "ISCP Mode"},
+            {'M', "Vpp Select = " + std::to_string(vppSelect)}};
+}
+
 inline Rows NotRespondingRows()
 {
     return {{'E', "Programmer Not Responding"},
