@@ -205,6 +205,37 @@ TEST_F(TaskEngine, PhasesRunInTheirFixedOrder)
     EXPECT_EQ(target.ConfigWord(), 0x3F7A);
 }
 
+// A chip without EEPROM given every EEPROM bit: no block is moved, the
+// phases still report, and the clock shows a gauge of range 0 as 0 %.
+TEST_F(TaskEngine, ChipWithoutEepromRunsNoEepromBlock)
+{
+    Insert("PIC16F610");
+    ASSERT_EQ(spec.eepromBytes, 0u);
+    wxString percentAfterTick;
+    const Pic16TaskResult result =
+        Run(TASK_ERASE_EEPROM | TASK_WRITE_EEPROM | TASK_READ_EEPROM, 1, {}, [&](ProgressDlg& dlg) {
+            wxTimerEvent tick(*dlg.WxTimer2);
+            dlg.WxTimer2Timer(tick);
+            percentAfterTick = dlg.WxStaticPercent->GetLabel();
+        });
+    EXPECT_EQ(result.rows, Join({Opening(),
+                                 {{'M', "Testing Chip Secuirity ..."},
+                                  {'M', "EEPROM Memory is Not Code Protected"},
+                                  {'M', "Erasing EEPROM Memory ..."},
+                                  {'M', "Erase Mode = 0"},
+                                  {'S', "EEPROM Memory Erased Successfully"},
+                                  {'M', "Reading EEPROM Memory ..."},
+                                  {'S', "EEPROM Memory Read Success"},
+                                  {'M', "Writing EEPROM Memory ..."},
+                                  {'S', "EEPROM Memory Write Success"},
+                                  {'M', "Verifying EEPROM Memory ..."},
+                                  {'S', "EEPROM Memory Verification Success"}},
+                                 PowerOffRows(), SuccessEnd()}));
+    EXPECT_EQ(Sim().Count(31) + Sim().Count(32) + Sim().Count(11), 0u);
+    EXPECT_EQ(result.gaugeRange, 0);
+    EXPECT_EQ(percentAfterTick, "00 %");
+}
+
 // A chip that listens only when Vpp rises before Vdd: the record's flag
 // reaches the link, every entry raises Vpp first, and the write takes.
 TEST_F(TaskEngine, ChipDemandingVppFirstIsPoweredThatWay)
