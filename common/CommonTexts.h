@@ -89,6 +89,7 @@ constexpr char kConnectProgrammer[] = "Connect Corvane Tolvan PIC on USB Port an
 constexpr char kProgrammerFoundRow[] = "Found Corvane Tolvan - PIC";
 constexpr char kPoweringOn[] = "Powering On ...";
 constexpr char kInvalidVpp[] = "Invalid Vpp Select in Chip";
+constexpr char kInvalidMemorySize[] = "Invalid Flash/EEPROM Size for Chip. Pls Check XML File.";
 constexpr char kZifMode[] = "ZIF Socket Mode";
 constexpr char kIcspMode[] = "ISCP Mode";
 constexpr char kVppSelectFormat[] = "Vpp Select = %d";

@@ -106,6 +106,23 @@ protected:
     // Logs the start of power-on; false, with the framework's error, when the
     // chip record's Vpp select is none the programmer knows.
     bool CheckVppSelect(unsigned chipVppSelect);
+    // The chip record's Vpp select and memory sizes, checked before the
+    // target is powered; a missing record is refused like one whose sizes
+    // do not fit.
+    template <class ChipRecord>
+    bool CheckChipRecord(const ChipRecord* chip)
+    {
+        if (!CheckVppSelect(chip != nullptr ? chip->GetVpp() : 0))
+            return false;
+        if (chip == nullptr)
+            return RefuseMemorySizes();
+        return CheckMemorySizes(chip->GetFlashSize(), chip->GetEEPROMSize());
+    }
+    // False, with the error row, when the chip record's memories are larger
+    // than the images or not whole 64-byte blocks: the block loops would pass
+    // the ends of the images.
+    bool CheckMemorySizes(unsigned flashSize, unsigned eepromSize);
+    bool RefuseMemorySizes();
     // Logs the mode and returns the Vpp select it powers the target with.
     int ChooseVppSelect(unsigned chipVppSelect);
     // Runs powerUp(); on success lets the target settle for settleMs.
@@ -130,6 +147,24 @@ protected:
     // failed or the user aborted (the abort rows are logged here).
     bool RunBlocks(unsigned size, unsigned step, int gaugeBase,
                    const std::function<bool(unsigned address)>& block);
+
+    // Reads and verifies go through the programmer's buffer a block at a time.
+    static constexpr unsigned kReadBlockBytes = 64;
+    // Fetches the block of the chip's memory at address; false (its box
+    // shown) when a request failed.
+    using BlockFetch = std::function<bool(unsigned address, std::uint8_t* block)>;
+    // Logs the first byte that differs: where, what the chip holds, what the
+    // image holds.
+    using MismatchReport =
+        std::function<void(unsigned location, std::uint8_t chipByte, std::uint8_t imageByte)>;
+    // Reads size bytes into the image in RunBlocks. A block that did not
+    // arrive is never copied: the not-responding rows, and false.
+    bool ReadBlocks(unsigned size, std::uint8_t* image, const BlockFetch& fetch);
+    // Compares size bytes of the chip with the image in RunBlocks; false at
+    // a block that did not arrive (the not-responding rows) or at the first
+    // difference (reported by mismatch).
+    bool VerifyBlocks(unsigned size, const std::uint8_t* image, const BlockFetch& fetch,
+                      const MismatchReport& mismatch);
     void LogNotResponding();
     void SetTaskLabel(const wxString& label);
     void SetPercent(const wxString& percent);

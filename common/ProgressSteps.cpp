@@ -4,6 +4,7 @@
 #include "ProgressShell.h"
 
 #include "CommonTexts.h"
+#include "MemoryImages.h"
 #include "Services.h"
 
 #include <wx/app.h>
@@ -11,6 +12,9 @@
 #include <wx/gauge.h>
 #include <wx/log.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -57,6 +61,22 @@ bool ProgressShell::CheckVppSelect(unsigned chipVppSelect)
         return false;
     }
     return true;
+}
+
+bool ProgressShell::CheckMemorySizes(unsigned flashSize, unsigned eepromSize)
+{
+    const auto fits = [](unsigned size, unsigned imageSize) {
+        return size <= imageSize && size % kReadBlockBytes == 0;
+    };
+    if (!fits(flashSize, kFlashImageBytes) || !fits(eepromSize, kEepromImageBytes))
+        return RefuseMemorySizes();
+    return true;
+}
+
+bool ProgressShell::RefuseMemorySizes()
+{
+    Error(commontexts::kInvalidMemorySize);
+    return false;
 }
 
 int ProgressShell::ChooseVppSelect(unsigned chipVppSelect)
@@ -147,6 +167,38 @@ bool ProgressShell::RunBlocks(unsigned size, unsigned step, int gaugeBase,
         }
     }
     return true;
+}
+
+bool ProgressShell::ReadBlocks(unsigned size, std::uint8_t* image, const BlockFetch& fetch)
+{
+    return RunBlocks(size, kReadBlockBytes, 0, [&](unsigned address) {
+        std::uint8_t received[kReadBlockBytes] = {};
+        if (!fetch(address, received)) {
+            LogNotResponding();
+            return false;
+        }
+        std::memcpy(image + address, received, kReadBlockBytes);
+        return true;
+    });
+}
+
+bool ProgressShell::VerifyBlocks(unsigned size, const std::uint8_t* image, const BlockFetch& fetch,
+                                 const MismatchReport& mismatch)
+{
+    return RunBlocks(size, kReadBlockBytes, 0, [&](unsigned address) {
+        std::uint8_t received[kReadBlockBytes] = {};
+        if (!fetch(address, received)) {
+            LogNotResponding();
+            return false;
+        }
+        const std::uint8_t* expected = image + address;
+        const auto difference = std::mismatch(received, received + kReadBlockBytes, expected);
+        if (difference.first == received + kReadBlockBytes)
+            return true;
+        mismatch(address + static_cast<unsigned>(difference.first - received), *difference.first,
+                 *difference.second);
+        return false;
+    });
 }
 
 bool ProgressShell::AbortPolled()

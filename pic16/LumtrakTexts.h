@@ -21,6 +21,63 @@ constexpr char kSerialCmdError[] = "CPIC16Prog::SerialCmdOnly() - USB Error !!!"
 constexpr char kWriteEepromError[] = "CPIC16Prog::WriteEEPROM() - USB Error !!!";
 constexpr char kReadEepromError[] = "CPIC16Prog::ReadEEPROM() - USB Error !!!";
 
+// --- Task engine (the dialog's texts and the rows both programs log are in
+// common/CommonTexts.h) ---
+constexpr char kLabelBusy[] = "Busy ...";
+constexpr char kTestingSecurity[] = "Testing Chip Secuirity ...";
+constexpr char kEraseModeFormat[] = "Erase Mode = %d";
+constexpr char kEraseQuestionCaption[] = "Confirm";
+constexpr char kAbortedByUser[] = "Aborted by user";
+// Erase of program memory.
+constexpr char kFlashNotProtected[] = "Flash Memory is Not Code Protected";
+constexpr char kFlashProtected[] = "Flash Memory is code protected";
+constexpr char kFlashProtectedAlone[] = "Flash Memory is protected and cannot be erased alone";
+constexpr char kEepromGoesWithFlash[] = "EEPROM Memory will also be deleted along with Flash memory";
+constexpr char kEepromGoesWithFlashQuestion[] =
+    "EEPROM Memory will also be deleted along with Flash Memory\nContinue ?";
+constexpr char kDataNotProtected[] = "EEPROM (Data) Memory is Not Code Protected";
+constexpr char kDataProtectedGoesWithFlash[] =
+    "EEPROM is protected, it will also be deleted along with Flash memory";
+constexpr char kDataProtectedQuestion[] =
+    "EEPROM Memory is protected, it will also be deleted along with Flash Memory\nContinue ?";
+constexpr char kErasingFlash[] = "Erasing Flash Memory ...";
+constexpr char kFlashErased[] = "Flash Memory Erased Successfully";
+// Erase of data EEPROM.
+constexpr char kEepromNotProtected[] = "EEPROM Memory is Not Code Protected";
+constexpr char kEepromProtectedAlone[] = "EEPROM Memory is protected and cannot be erased alone";
+constexpr char kFlashGoesWithEeprom[] = "Flash Memory will also be deleted along with EEPROM memory";
+constexpr char kFlashGoesWithEepromQuestion[] =
+    "Flash Memory will also be deleted along with EEPROM Memory\nContinue ?";
+constexpr char kErasingEeprom[] = "Erasing EEPROM Memory ...";
+constexpr char kEepromErased[] = "EEPROM Memory Erased Successfully";
+// Forced erase.
+constexpr char kErasingChipForced[] = "Erasing Chip (Forced) ...";
+constexpr char kErasingChipForcedLabel[] = "Erasing Chip (Forced)...";
+constexpr char kChipErased[] = "Chip Erased Successfully";
+// Program memory.
+constexpr char kWritingFlash[] = "Writing Flash Memory ...";
+constexpr char kFlashWritten[] = "Flash Memory Write Success";
+constexpr char kFlashVerifyFailed[] = "Flash Memory Verification Failed !";
+constexpr char kReadingFlash[] = "Reading Flash ...";
+// Data EEPROM.
+constexpr char kReadingEepromLabel[] = "Reading EEPROM Memory...";
+constexpr char kWritingEeprom[] = "Writing EEPROM Memory ...";
+constexpr char kEepromWritten[] = "EEPROM Memory Write Success";
+constexpr char kEepromVerifyFailed[] = "EEPROM Memory Verification Failed !";
+constexpr char kEepromVerified[] = "EEPROM Memory Verification Success";
+// Verify mismatch: the location, the chip's byte, the image's byte.
+constexpr char kMismatchFormat[] =
+    "Mismatch at Location 0x%08X\n Chip Has the Value 0x%02X, but it should be 0x%02X";
+constexpr char kMismatchCaption[] = "Error";
+// Configuration word.
+constexpr char kWritingConfigFormat[] = "Writing Configuration Memory ...[%04X]";
+// The end of the task.
+constexpr char kAllTasksCompleted[] =
+    "A L L   T A S K S   C O M P L E T E D   S U C C E S S F U L L Y";
+constexpr char kLabelSuccess[] = "S U C C E S S";
+constexpr char kTaskFailed[] = "T A S K   F A I L E D !   P L E A S E   R E T R Y   A G A I N";
+constexpr char kLabelFailure[] = "E R R O R   ! ! !";
+
 // --- Main window ---
 
 // Registry: the per-user key Software\Corvane\<application> on Windows.

@@ -5,23 +5,15 @@
 #pragma once
 
 #include "ProgressShell.h"
+#include "TaskBits.h"
 
 #include <cstdint>
 
 class CLumtrak;
 class CPIC18FChip;
 
-// Task word bits handed in by the commands.
-enum TaskBits
-{
-    TASK_READ_FLASH = 0x001,
-    TASK_READ_EEPROM = 0x002,
-    TASK_READ_CONFIG = 0x004,
-    TASK_WRITE_FLASH = 0x020,
-    TASK_WRITE_EEPROM = 0x040,
-    TASK_WRITE_CONFIG = 0x080,
-    TASK_ERASE = 0x400,
-};
+// The task bit only this program's engine knows; the others are shared.
+constexpr int TASK_ERASE = 0x0400;
 
 class ProgressDlg : public ProgressShell
 {
@@ -42,7 +34,6 @@ public:
 private:
     // Task engine steps (ProgressTask.cpp). The bool steps return false when
     // the task must stop there.
-    bool CheckChipRecord();
     bool RunPoweredPhases();
     bool DetectChip();
     bool EraseChip();
@@ -57,8 +48,8 @@ private:
     bool WriteConfigPhase();
 
     // Engine helpers.
-    bool ReadBlocks(unsigned size, std::uint8_t* image, bool eeprom);
-    bool VerifyBlocks(unsigned size, const std::uint8_t* image, bool eeprom);
+    BlockFetch FetchFrom(bool eeprom);
+    MismatchReport MismatchRows();
     bool LoadBlock(unsigned address, bool eeprom);
     bool SendBlock(const std::uint8_t* data, unsigned count);
     bool ReceiveBlock(std::uint8_t* data);

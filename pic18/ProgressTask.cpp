@@ -10,18 +10,15 @@
 #include "pic18/Pic18Memory.h"
 #include "Services.h"
 #include "pic18/Texts.h"
-#include "TolvanUsb.h"
 #include "pic18/cpic18fchip.h"
 
 #include <wx/gauge.h>
 #include <wx/log.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
-constexpr unsigned kReadBlock = tolvan::kBufferBytes;
 constexpr unsigned kEepromWriteBlock = 16;
 
 constexpr int kEraseRange = 100;
@@ -35,13 +32,6 @@ constexpr unsigned long kSettleMs = 500;
 bool IsValidWriteBlock(unsigned size)
 {
     return size == 8 || size == 16 || size == 32 || size == 64;
-}
-
-// Sizes the engine can move in whole 64-byte blocks without passing the ends
-// of the main window's images.
-bool FitsImage(unsigned size, unsigned imageSize)
-{
-    return size <= imageSize && size % kReadBlock == 0;
 }
 
 bool IsBlank(const std::uint8_t* data, unsigned count)
@@ -69,7 +59,7 @@ void ProgressDlg::WxTimer1Timer(wxTimerEvent&)
         return;
 
     const auto identify = [this] { return m_prog != nullptr && m_prog->TestConnection(); };
-    if (IdentifyProgrammer(identify) && CheckChipRecord()) {
+    if (IdentifyProgrammer(identify) && CheckChipRecord(m_chip)) {
         const int select = ChooseVppSelect(m_chip->GetVpp());
         if (PowerOn([&] { return m_prog->Start(select) != 0; }, kSettleMs)) {
             RunPoweredPhases();
@@ -77,20 +67,6 @@ void ProgressDlg::WxTimer1Timer(wxTimerEvent&)
         }
     }
     EndTask();
-}
-
-bool ProgressDlg::CheckChipRecord()
-{
-    if (!CheckVppSelect(m_chip != nullptr ? m_chip->GetVpp() : 0))
-        return false;
-    // Refused before the target is powered, so nothing is read or written
-    // past the ends of the images.
-    if (m_chip == nullptr || !FitsImage(m_chip->GetFlashSize(), kFlashImageBytes) ||
-        !FitsImage(m_chip->GetEEPROMSize(), kEepromImageBytes)) {
-        Error(texts::kInvalidMemorySize);
-        return false;
-    }
-    return true;
 }
 
 bool ProgressDlg::RunPoweredPhases()
@@ -193,7 +169,7 @@ bool ProgressDlg::WriteFlashPhase()
 bool ProgressDlg::VerifyFlashPhase()
 {
     BeginPhase(texts::kVerifyingFlashLabel, commontexts::kVerifyingFlash, m_chip->GetFlashSize());
-    if (!VerifyBlocks(m_chip->GetFlashSize(), m_flash, false))
+    if (!VerifyBlocks(m_chip->GetFlashSize(), m_flash, FetchFrom(false), MismatchRows()))
         return false;
 
     Success(commontexts::kFlashVerified);
@@ -205,7 +181,7 @@ bool ProgressDlg::ReadFlashPhase()
 {
     BeginPhase(texts::kReadingFlash, texts::kReadingFlash, m_chip->GetFlashSize());
     std::fill(m_flash, m_flash + kFlashImageBytes, kBlankByte);
-    if (!ReadBlocks(m_chip->GetFlashSize(), m_flash, false))
+    if (!ReadBlocks(m_chip->GetFlashSize(), m_flash, FetchFrom(false)))
         return false;
 
     Success(commontexts::kFlashRead);
@@ -241,7 +217,7 @@ bool ProgressDlg::VerifyEepromPhase()
     SetPercent(commontexts::kPercentZero);
     BeginPhase(commontexts::kVerifyingEeprom, commontexts::kVerifyingEeprom,
                m_chip->GetEEPROMSize());
-    if (!VerifyBlocks(m_chip->GetEEPROMSize(), m_eeprom, true))
+    if (!VerifyBlocks(m_chip->GetEEPROMSize(), m_eeprom, FetchFrom(true), MismatchRows()))
         return false;
 
     Success(texts::kEepromVerified);
@@ -254,7 +230,7 @@ bool ProgressDlg::ReadEepromPhase()
 {
     BeginPhase(commontexts::kReadingEeprom, commontexts::kReadingEeprom, m_chip->GetEEPROMSize());
     std::fill(m_eeprom, m_eeprom + kEepromImageBytes, kBlankByte);
-    if (!ReadBlocks(m_chip->GetEEPROMSize(), m_eeprom, true))
+    if (!ReadBlocks(m_chip->GetEEPROMSize(), m_eeprom, FetchFrom(true)))
         return false;
 
     Success(commontexts::kEepromRead);
@@ -361,43 +337,25 @@ bool ProgressDlg::WriteConfigPhase()
 
 // --- Engine helpers ---
 
-bool ProgressDlg::ReadBlocks(unsigned size, std::uint8_t* image, bool eeprom)
+ProgressShell::BlockFetch ProgressDlg::FetchFrom(bool eeprom)
 {
-    return RunBlocks(size, kReadBlock, 0, [&](unsigned address) {
-        std::uint8_t received[kReadBlock];
-        if (!LoadBlock(address, eeprom) || !ReceiveBlock(received)) {
-            LogNotResponding();
-            return false;
-        }
-        std::memcpy(image + address, received, kReadBlock);
-        return true;
-    });
+    return [this, eeprom](unsigned address, std::uint8_t* block) {
+        return LoadBlock(address, eeprom) && ReceiveBlock(block);
+    };
 }
 
-bool ProgressDlg::VerifyBlocks(unsigned size, const std::uint8_t* image, bool eeprom)
+ProgressShell::MismatchReport ProgressDlg::MismatchRows()
 {
-    return RunBlocks(size, kReadBlock, 0, [&](unsigned address) {
-        std::uint8_t received[kReadBlock] = {};
-        if (!LoadBlock(address, eeprom) || !ReceiveBlock(received)) {
-            LogNotResponding();
-            return false;
-        }
-        const std::uint8_t* expected = image + address;
-        const auto difference = std::mismatch(received, received + kReadBlock, expected);
-        if (difference.first != received + kReadBlock) {
-            const unsigned location = address + static_cast<unsigned>(difference.first - received);
-            Error(wxString::Format(texts::kMismatchFormat, location));
-            Error(texts::kTaskFailed);
-            return false;
-        }
-        return true;
-    });
+    return [this](unsigned location, std::uint8_t, std::uint8_t) {
+        Error(wxString::Format(texts::kMismatchFormat, location));
+        Error(texts::kTaskFailed);
+    };
 }
 
 bool ProgressDlg::LoadBlock(unsigned address, bool eeprom)
 {
     if (eeprom)
-        return m_prog->ReadEEPROM(address, kReadBlock) != 0;
+        return m_prog->ReadEEPROM(address, kReadBlockBytes) != 0;
     return m_prog->ReadFlash(address) != 0;
 }
 
@@ -408,7 +366,7 @@ bool ProgressDlg::SendBlock(const std::uint8_t* data, unsigned count)
 
 bool ProgressDlg::ReceiveBlock(std::uint8_t* data)
 {
-    return m_prog->ReadBuffer(data) == static_cast<int>(kReadBlock);
+    return m_prog->ReadBuffer(data) == static_cast<int>(kReadBlockBytes);
 }
 
 bool ProgressDlg::ReadConfigByte(unsigned index, std::uint8_t* byte)

@@ -24,8 +24,6 @@ constexpr char kMenuHelpAbout[] = "About";
 
 // --- Task engine ---
 // The dialog's texts and the rows both programs log are in common/CommonTexts.h.
-inline constexpr const char kInvalidMemorySize[] =
-    "Invalid Flash/EEPROM Size for Chip. Pls Check XML File.";
 inline constexpr const char kAutodetecting[] = "Autodetecting Chip ...";
 inline constexpr const char kNoChip[] = "No Chip Detected in ZIF Socket or ICSP Port";
 inline constexpr const char kIncorrectChip[] = "Incorrect Chip Found";

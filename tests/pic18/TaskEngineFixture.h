@@ -6,69 +6,19 @@
 
 #include "pic18/Lumtrak.h"
 #include "pic18/ProgressDlg.h"
+#include "TaskDialogSupport.h"
 #include "TestSupport.h"
 #include "TolvanSim.h"
 #include "pic18/cpic18fchip.h"
 
 #include <gtest/gtest.h>
-#include <wx/button.h>
-#include <wx/evtloop.h>
 #include <wx/frame.h>
-#include <wx/gauge.h>
-#include <wx/listctrl.h>
-#include <wx/stattext.h>
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-// One log row: icon kind ('E'rror, 'S'uccess, 'W'arning, 'M'essage) and text.
-struct Row
-{
-    char kind;
-    std::string text;
-    bool operator==(const Row& other) const { return kind == other.kind && text == other.text; }
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Row& row)
-{
-    return out << row.kind << " \"" << row.text << "\"";
-}
-
-using Rows = std::vector<Row>;
-
-inline Rows ListRows(wxListCtrl* list)
-{
-    static const char kKinds[] = {'E', 'S', 'W', 'M'};
-    Rows rows;
-    for (long i = 0; i < list->GetItemCount(); ++i) {
-        wxListItem item;
-        item.SetId(i);
-        item.SetColumn(0);
-        item.SetMask(wxLIST_MASK_IMAGE);
-        list->GetItem(item);
-        const int image = item.GetImage();
-        const char kind = image >= 0 && image < 4 ? kKinds[image] : '?';
-        rows.push_back({kind, list->GetItemText(i, 2).ToStdString()});
-    }
-    return rows;
-}
-
-// What the dialog showed when the task had ended.
-struct TaskResult
-{
-    Rows rows;
-    int gaugeValue = 0;
-    int gaugeRange = 0;
-    wxString label;
-    wxString percent;
-    bool closeEnabled = false;
-    bool abortEnabled = true;
-    bool clockRunning = true;
-    bool taskEnded = false;
-};
 
 class TaskEngineTest : public ::testing::Test
 {
@@ -148,25 +98,10 @@ protected:
         dlg.m_task = task;
         if (prepare)
             prepare(dlg);
-        {
-            // As under ShowModal: the engine's yields run in an active loop.
-            wxEventLoop loop;
-            wxEventLoopActivator active(&loop);
-            wxTimerEvent tick(*dlg.WxTimer1);
-            dlg.WxTimer1Timer(tick);
-        }
+        RunWorkTimer(dlg);
         Sim().OnTransfer(nullptr);
 
-        TaskResult result;
-        result.rows = ListRows(dlg.WxListCtrl1);
-        result.gaugeValue = dlg.WxGauge1->GetValue();
-        result.gaugeRange = dlg.WxGauge1->GetRange();
-        result.label = dlg.WxStaticTask->GetLabel();
-        result.percent = dlg.WxStaticPercent->GetLabel();
-        result.closeEnabled = dlg.WxButtonClose->IsEnabled();
-        result.abortEnabled = dlg.WxButtonAbort->IsEnabled();
-        result.clockRunning = dlg.WxTimer2->IsRunning();
-        result.taskEnded = dlg.TaskEnded();
+        const TaskResult result = ResultOf(dlg);
         if (finished)
             finished(dlg);
         return result;
@@ -175,14 +110,10 @@ protected:
     // The rows of the first steps, up to the found chip.
     Rows Opening(const std::string& chipName, int vppSelect = 1, bool zif = true) const
     {
-        return {{'M', "Detecting Programmer ..."},
-                {'S', "Found Corvane Tolvan - PIC"},
-                {'M', "Powering On ..."},
-                {'M', zif ? "ZIF Socket Mode" : "ISCP Mode"},
-                {'M', "Vpp Select = " + std::to_string(vppSelect)},
-                {'S', "Device Powered On"},
-                {'M', "Autodetecting Chip ..."},
-                {'S', "Found " + chipName}};
+        return Join({PowerUpRows(vppSelect, zif),
+                     {{'S', "Device Powered On"},
+                      {'M', "Autodetecting Chip ..."},
+                      {'S', "Found " + chipName}}});
     }
 
     static Rows PoweredOff()
@@ -192,19 +123,7 @@ protected:
                 {'M', "Thankyou"}};
     }
 
-    static Rows NotResponding()
-    {
-        return {{'E', "Programmer Not Responding"},
-                {'M', "Please Disconnect The Programmer and Connect after few seconds"}};
-    }
-
-    static Rows Join(std::initializer_list<Rows> parts)
-    {
-        Rows all;
-        for (const Rows& part : parts)
-            all.insert(all.end(), part.begin(), part.end());
-        return all;
-    }
+    static Rows NotResponding() { return NotRespondingRows(); }
 
     // A sparse image: a few scattered blocks of varied bytes, the rest blank.
     void FillSparseImages()

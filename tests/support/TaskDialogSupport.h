@@ -1,0 +1,113 @@
+// What both programs' task-engine tests read off a progress dialog: its log
+// rows, labels, gauge and buttons, and a way to run the work timer's task the
+// way the modal loop does, without the modal loop.
+#pragma once
+
+#include "ProgressShell.h"
+
+#include <wx/button.h>
+#include <wx/evtloop.h>
+#include <wx/gauge.h>
+#include <wx/listctrl.h>
+#include <wx/stattext.h>
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// One log row: icon kind ('E'rror, 'S'uccess, 'W'arning, 'M'essage) and text.
+struct Row
+{
+    char kind;
+    std::string text;
+    bool operator==(const Row& other) const { return kind == other.kind && text == other.text; }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Row& row)
+{
+    return out << row.kind << " \"" << row.text << "\"";
+}
+
+using Rows = std::vector<Row>;
+
+inline Rows ListRows(wxListCtrl* list)
+{
+    static const char kKinds[] = {'E', 'S', 'W', 'M'};
+    Rows rows;
+    for (long i = 0; i < list->GetItemCount(); ++i) {
+        wxListItem item;
+        item.SetId(i);
+        item.SetColumn(0);
+        item.SetMask(wxLIST_MASK_IMAGE);
+        list->GetItem(item);
+        const int image = item.GetImage();
+        const char kind = image >= 0 && image < 4 ? kKinds[image] : '?';
+        rows.push_back({kind, list->GetItemText(i, 2).ToStdString()});
+    }
+    return rows;
+}
+
+inline Rows Join(std::initializer_list<Rows> parts)
+{
+    Rows all;
+    for (const Rows& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// The rows both engines start with, up to the Vpp select they power with.
+inline Rows PowerUpRows(int vppSelect, bool zif)
+{
+    return {{'M', "Detecting Programmer ..."},
+            {'S', "Found Corvane Tolvan - PIC"},
+            {'M', "Powering On ..."},
+            {'M', zif ? "ZIF Socket Mode" : "ISCP Mode"},
+            {'M', "Vpp Select = " + std::to_string(vppSelect)}};
+}
+
+inline Rows NotRespondingRows()
+{
+    return {{'E', "Programmer Not Responding"},
+            {'M', "Please Disconnect The Programmer and Connect after few seconds"}};
+}
+
+// What the dialog showed when the task had ended.
+struct TaskResult
+{
+    Rows rows;
+    int gaugeValue = 0;
+    int gaugeRange = 0;
+    wxString label;
+    wxString percent;
+    bool closeEnabled = false;
+    bool abortEnabled = true;
+    bool clockRunning = true;
+    bool taskEnded = false;
+};
+
+inline TaskResult ResultOf(const ProgressShell& dlg)
+{
+    TaskResult result;
+    result.rows = ListRows(dlg.WxListCtrl1);
+    result.gaugeValue = dlg.WxGauge1->GetValue();
+    result.gaugeRange = dlg.WxGauge1->GetRange();
+    result.label = dlg.WxStaticTask->GetLabel();
+    result.percent = dlg.WxStaticPercent->GetLabel();
+    result.closeEnabled = dlg.WxButtonClose->IsEnabled();
+    result.abortEnabled = dlg.WxButtonAbort->IsEnabled();
+    result.clockRunning = dlg.WxTimer2->IsRunning();
+    result.taskEnded = dlg.TaskEnded();
+    return result;
+}
+
+// Fires the work timer's one tick, as under ShowModal: the engine's yields
+// run in an active event loop.
+template <class Dialog>
+void RunWorkTimer(Dialog& dlg)
+{
+    wxEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    wxTimerEvent tick(*dlg.WxTimer1);
+    dlg.WxTimer1Timer(tick);
+}
