@@ -81,7 +81,7 @@ TEST_F(Pic16HexImageTest, RecordsAreStoredByTheMap)
     // A record at 0x42F8 holds 4 of the chip's EEPROM bytes and 4 beyond.
     ASSERT_EQ(Load(std::string(":1042F800110022003300440055006600770088006A\n") + kEnd), HexLoadStatus::Loaded);
     EXPECT_EQ(std::vector<std::uint8_t>(images.eeprom.begin() + 124, images.eeprom.begin() + 129),
-              (std::vector<std::uint8_t>{0x11, 0x22, 0x33, 0x44, 0}));
+              (std::vector<std::uint8_t>{0x11, 0x22, 0x33, 0x44, 0xFF})) << "nothing past the chip";
 
     // Flash stops below 0x4000 whatever the chip record says.
     ASSERT_EQ(Load(std::string(":02400E007A3FF7\n") + kEnd, 0x8000, 128), HexLoadStatus::Loaded);
