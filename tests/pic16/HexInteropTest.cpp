@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "HexToolsSupport.h"
+#include "Pic16TestProgram.h"
 #include "TestSupport.h"
 #include "pic16/Pic16HexImage.h"
 
@@ -13,30 +14,9 @@ namespace {
 
 using namespace hextools;
 
-constexpr unsigned kFlashSize = 16384;  // PIC16F877A
-constexpr unsigned kEepromSize = 256;
+constexpr unsigned kFlashSize = kPic16ProgramFlashSize;
+constexpr unsigned kEepromSize = kPic16ProgramEepromSize;
 
-const char kProgram[] = R"(
-    #include <p16f877a.inc>
-    __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF & _PWRTE_ON
-    ORG 0x0000
-    goto start
-    ORG 0x0004
-    retfie
-start:
-    movlw 0x12
-    movwf PORTB
-    goto start
-    ORG 0x0800
-    DT "a table of return values"
-    ORG 0x1FFE
-    DW 0x1234, 0x0ABC
-    ORG 0x2100
-    DE 0x11, 0x22, 0x33
-    ORG 0x21FF
-    DE 0xAA
-    END
-)";
 
 const char kConfigReader[] = R"(import sys
 from intelhex import IntelHex
@@ -117,7 +97,7 @@ protected:
 
 TEST_F(Pic16HexInterop, AnAssembledProgramLoadsAndSavesAsTheToolsReadIt)
 {
-    const fs::path file = Assemble(m_dir.Path(), "program", "16f877a", kProgram);
+    const fs::path file = Assemble(m_dir.Path(), "program", kPic16ProgramProcessor, kPic16Program);
     Bytes flash(kFlashImageBytes, 0), eeprom(kEepromImageBytes, 0);
     Pic16HexImage image({flash.data(), eeprom.data(), kFlashSize, kEepromSize});
     image.Blank();

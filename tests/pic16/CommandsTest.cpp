@@ -1,0 +1,208 @@
+// Lumtrak's device commands through the real window and progress dialog
+// against the simulated PIC16: the placement confirmation before every
+// command, the configuration word from its box, what a failed read leaves,
+// Chip Info, and a gpasm-built program written with Write All.
+#include "DialogTestSupport.h"
+#include "HexToolsSupport.h"
+#include "Pic16TestProgram.h"
+#include "LumtrakWindowFixture.h"
+#include "TolvanUsb.h"
+#include "pic16/ProgressDlg.h"
+
+#include <wx/checkbox.h>
+#include <wx/grid.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+
+using namespace lumtrakwindowtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The twelve commands that run a task, by the ids that reach them.
+const int kDeviceCommands[] = {
+    LumtrakFrm::ID_READ_FLASH,  LumtrakFrm::ID_READ_EEPROM,     LumtrakFrm::ID_READ_CONFIG,
+    LumtrakFrm::ID_READ_ALL,    LumtrakFrm::ID_WRITE_FLASH,     LumtrakFrm::ID_WRITE_EEPROM,
+    LumtrakFrm::ID_WRITE_CONFIG, LumtrakFrm::ID_WRITE_ALL,      LumtrakFrm::ID_ERASE_FLASH,
+    LumtrakFrm::ID_ERASE_EEPROM, LumtrakFrm::ID_ERASE_CHIPERASE, LumtrakFrm::ID_ERASE_FORCED,
+};
+
+class LumtrakCommandsTest : public LumtrakWindowFixture
+{
+protected:
+    // The window with a PIC16F877A in the socket, the link open, ICSP mode.
+    void CreateWithChip()
+    {
+        Create();
+        tolvansim::ChipSpec spec;
+        ASSERT_TRUE(tolvansim::LookupChip("PIC16F877A", &spec));
+        Sim().AddProgrammer();
+        Sim().InsertPic16(spec);
+        ASSERT_TRUE(m_frame->m_prog.Open());
+        Command(LumtrakFrm::ID_MODE_ICSP);
+        Sim().ClearLog();
+    }
+
+    tolvansim::Pic16Target& Chip() { return *Sim().Pic16(); }
+
+    // Runs a command to its end; the word the window handed the dialog is kept.
+    windowtest::DialogRun Run(int id, std::int32_t* wordHanded = nullptr)
+    {
+        return RunCommand(id, [wordHanded](ProgressShell& shell) {
+            if (wordHanded)
+                *wordHanded = dynamic_cast<ProgressDlg&>(shell).m_configWord;
+        });
+    }
+};
+
+TEST_F(LumtrakCommandsTest, InZifModeEveryCommandAsksForThePlacementFirst)
+{
+    CreateWithChip();
+    Command(LumtrakFrm::ID_MODE_ZIFSOCKET);
+    for (int id : kDeviceCommands) {
+        SCOPED_TRACE(id);
+        m_frame->WxNotebook1->ChangeSelection(0);
+        const std::size_t boxes = m_boxes.Shown().size();
+        const windowtest::DialogRun run = Run(id);
+        EXPECT_FALSE(run.shown);
+        ASSERT_EQ(m_boxes.Shown().size(), boxes + 1);
+        EXPECT_EQ(m_boxes.Shown().back().text, "Please Confirm that IC is Placed Correctly in ZIF Socket");
+        EXPECT_EQ(m_boxes.Shown().back().caption, "Message");
+        EXPECT_EQ(m_frame->WxNotebook1->GetSelection(), LumtrakFrm::kPlacementPageIndex);
+    }
+    EXPECT_TRUE(Sim().Log().empty()) << "nothing was sent";
+
+    // With the tick the command runs.
+    m_frame->WxConfirmPlacement->SetValue(true);
+    EXPECT_TRUE(Run(LumtrakFrm::ID_READ_CONFIG).ended);
+}
+
+TEST_F(LumtrakCommandsTest, TheConfigurationWordIsTakenFromItsBox)
+{
+    CreateWithChip();
+    const struct
+    {
+        const char* text;
+        std::int32_t word;
+    } accepted[] = {{"3F7A", 0x3F7A}, {"FFFF", 0xFFFF}, {"0x3F", 0x003F}};
+    for (const auto& c : accepted) {
+        SCOPED_TRACE(c.text);
+        m_frame->WxEditConfig->ChangeValue(c.text);
+        std::int32_t handed = -1;
+        EXPECT_TRUE(Run(LumtrakFrm::ID_WRITE_CONFIG, &handed).ended);
+        EXPECT_EQ(handed, c.word);
+    }
+    EXPECT_EQ(Chip().ConfigWord(), 0x003F) << "the last word reached the chip";
+
+    const struct
+    {
+        const char* text;
+        int command;
+        const char* box;
+    } refused[] = {
+        {"", LumtrakFrm::ID_WRITE_ALL, "Enter a Valid Hex Value for Configuration Word"},
+        {"3FFG", LumtrakFrm::ID_WRITE_ALL, "Enter a Valid Hex Value for Configuration Word"},
+        {"3FFG", LumtrakFrm::ID_WRITE_CONFIG, "Enter a Valid Hex Value"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.text);
+        m_frame->WxEditConfig->ChangeValue(c.text);
+        Sim().ClearLog();
+        EXPECT_FALSE(Run(c.command).shown);
+        EXPECT_EQ(m_boxes.Shown().back().text, c.box);
+        EXPECT_EQ(m_boxes.Shown().back().caption, "Invalid Value Entered");
+        EXPECT_TRUE(Sim().Log().empty());
+    }
+}
+
+TEST_F(LumtrakCommandsTest, AFailedReadBlanksWhatItReadAndSaysSo)
+{
+    CreateWithChip();
+    m_frame->m_flash[0] = 0x12;
+    m_frame->WxNotebook1->ChangeSelection(LumtrakFrm::kPlacementPageIndex);
+    Sim().FailRequest(tolvan::REQ_READ_BUFFER, 3);
+    EXPECT_TRUE(Run(LumtrakFrm::ID_READ_FLASH).ended);
+    EXPECT_EQ(m_boxes.Shown().back().text, "No Data Read !");
+    EXPECT_EQ(m_boxes.Shown().back().caption, "Read Error");
+    EXPECT_EQ(m_frame->WxFlashGrid->GetCellValue(0, 0), "3FFF");
+    EXPECT_EQ(m_frame->m_flash[0], 0xFF);
+    EXPECT_EQ(m_frame->WxNotebook1->GetSelection(), LumtrakFrm::kFlashPageIndex);
+
+    // A configuration read that fails shows the blank word, never a guess.
+    m_frame->WxEditConfig->ChangeValue("1234");
+    Sim().FailRequest(tolvan::REQ_P16_SERIAL_READ, 1);
+    EXPECT_TRUE(Run(LumtrakFrm::ID_READ_CONFIG).ended);
+    EXPECT_EQ(m_boxes.Shown().back().text, "No Data Read !");
+    EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "3FFF");
+    EXPECT_EQ(m_frame->WxNotebook1->GetSelection(), LumtrakFrm::kConfigWordPageIndex);
+}
+
+TEST_F(LumtrakCommandsTest, ChipInfoShowsTheWholeRecord)
+{
+    const std::string chips = "<?xml version=\"1.0\"?>\n<CHIPLIST>\n"
+                              "<CHIP><NAME>PIC16F676</NAME><FLASH erasemode=\"1\">2048</FLASH>"
+                              "<EEPROM erasemode=\"0\">128</EEPROM><DEVID>0x87</DEVID><BUFFER>8</BUFFER><VPP>1</VPP>"
+                              "<VPPFIRST>YES</VPPFIRST><BPOCMD>001000</BPOCMD><ENDPCMD>001010</ENDPCMD>"
+                              "<TPROG>3</TPROG><ENDPROG>YES</ENDPROG><CHIPERASE erasemode=\"1\">NO</CHIPERASE>"
+                              "<ERASEEXTRA>YES</ERASEEXTRA><OSCCALADD>3FF</OSCCALADD>"
+                              "<PLACEMENT>./Images/Placements/DIP18.bmp</PLACEMENT></CHIP>\n</CHIPLIST>\n";
+    windowtest::WriteFile(m_tree.Dir() / "Data" / "chips.xml", chips);
+    Create();
+    Command(LumtrakFrm::ID_MODE_ZIFSOCKET);
+    Command(LumtrakFrm::ID_TOOL_CHIPINFO);
+    ASSERT_EQ(m_boxes.Shown().size(), 1u) << "no placement question";
+    EXPECT_EQ(m_boxes.Shown()[0].caption, "Message");
+    EXPECT_EQ(m_boxes.Shown()[0].text,
+              "Chip Info\n*****************************\nName:PIC16F676\nFlash Size:2048Bytes\tERASEMODE=1\n"
+              "EEPROM Size:128Bytes\tERASEMODE=0\nID: 0x87\nBuffer:8Bytes\nVpp:1\nVpp First:1\nBPO Cmd: 0x08\n"
+              "TProg:3\nENDPROG:1\nENDPCmd:10\nChip Erase Cmd Available ? 0\tERASEMODE=1\nERASE EXTRA1\n"
+              "Save OSCCAL ? 1\nOSCCAL Address: 0x000003ff\n\n*****************************");
+}
+
+
+TEST_F(LumtrakCommandsTest, AnAssembledProgramWrittenWithWriteAllEndsUpInTheChip)
+{
+    ASSERT_EQ(hextools::MissingTools(), "");
+    CreateWithChip();
+    // A chip that held something else before.
+    for (std::uint32_t w = 0; w < 8192; w += 3)
+        Chip().SetWord(w, 0x0155);
+    const fs::path dir = m_tree.Dir() / "program";
+    fs::create_directories(dir);
+    const fs::path file = hextools::Assemble(dir, "program", kPic16ProgramProcessor, kPic16Program);
+    HexFound found;
+    wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_OPEN), FileChosen(file.string()), ReportSeen(&found));
+    ASSERT_TRUE(found.flash && found.eeprom && found.config);
+
+    const windowtest::DialogRun written = Run(LumtrakFrm::ID_WRITE_ALL);
+    ASSERT_TRUE(written.ended);
+
+    // srec_cat's reading of the file through the PIC16 map: words the file
+    // leaves out are erased.
+    const hextools::Bytes ff = hextools::SrecRegion(file, 0, kPic16ProgramFlashSize);
+    ASSERT_EQ(ff.size(), kPic16ProgramFlashSize);
+    for (std::uint32_t a = 0; a < kPic16ProgramFlashSize; a += 2) {
+        // Holes read 0xFFFF from srec_cat; the chip holds the erased word there.
+        const unsigned srecWord = ff[a] | (ff[a + 1] << 8);
+        const unsigned expected = srecWord == 0xFFFF ? 0x3FFF : srecWord;
+        ASSERT_EQ(Chip().Word(a / 2), expected) << "word " << a / 2;
+    }
+    EXPECT_TRUE(std::equal(Chip().Eeprom().begin(), Chip().Eeprom().begin() + 256, m_frame->m_eeprom));
+    EXPECT_EQ(Chip().Eeprom()[2], 0x33);
+    EXPECT_EQ(Chip().Eeprom()[3], 0xFF);
+    unsigned long word = 0;
+    ASSERT_TRUE(m_frame->WxEditConfig->GetValue().ToULong(&word, 16));
+    EXPECT_EQ(Chip().ConfigWord(), word);
+
+    // Read All gives back the same images and the word.
+    const std::vector<std::uint8_t> flash(m_frame->m_flash, m_frame->m_flash + 16384);
+    const std::vector<std::uint8_t> eeprom(m_frame->m_eeprom, m_frame->m_eeprom + 256);
+    std::fill(std::begin(m_frame->m_flash), std::end(m_frame->m_flash), 0);
+    m_frame->WxEditConfig->ChangeValue("");
+    ASSERT_TRUE(Run(LumtrakFrm::ID_READ_ALL).ended);
+    EXPECT_TRUE(std::equal(flash.begin(), flash.end(), m_frame->m_flash));
+    EXPECT_TRUE(std::equal(eeprom.begin(), eeprom.end(), m_frame->m_eeprom));
+    EXPECT_EQ(m_frame->WxEditConfig->GetValue(), wxString::Format("%04lX", word));
+}
+
+}  // namespace
