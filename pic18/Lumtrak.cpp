@@ -1,7 +1,7 @@
 #include "pic18/Lumtrak.h"
 
 #include "CommonTexts.h"
-#include "pic18/Texts.h"
+#include "pic18/OstrelTexts.h"
 #include "TolvanUsb.h"
 #include "UsbLink.h"
 

@@ -3,12 +3,12 @@
 #include "pic18/LumtrakFrm.h"
 
 #include "InstalledDigests.h"
-#include "pic18/Texts.h"
+#include "pic18/OstrelTexts.h"
 
 namespace {
 
 const MainWindowProfile kProfile = {
-    texts::kRegistryApplication,
+    ostreltexts::kRegistryApplication,
     kPic18BlankWord,
     LumtrakFrm::kPlacementPageIndex,
 };

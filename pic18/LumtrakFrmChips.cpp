@@ -1,5 +1,6 @@
 // Reading the PIC18F chip list from Data/chips.xml and building the Chip menu.
 #include "pic18/LumtrakFrm.h"
+#include "CommonTexts.h"
 
 #include "ChipListReader.h"
 

@@ -1,10 +1,11 @@
 // The PIC18F window's device commands (each runs one task in the modal
 // progress dialog) and Chip Info.
 #include "pic18/LumtrakFrm.h"
+#include "CommonTexts.h"
 
 #include "pic18/ProgressDlg.h"
 #include "Services.h"
-#include "pic18/Texts.h"
+#include "pic18/OstrelTexts.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void LumtrakFrm::RunDeviceCommand(int task, bool needsPlacement)
     if (needsPlacement && !PlacementConfirmed())
         return;
 
-    ProgressDlg dialog(this, wxID_ANY, texts::kDialogPlaceholderTitle, wxDefaultPosition,
+    ProgressDlg dialog(this, wxID_ANY, commontexts::kDialogPlaceholderTitle, wxDefaultPosition,
                        wxDefaultSize, kProgressStyle);
     dialog.m_prog = &m_prog;
     dialog.m_chip = chip;
@@ -100,8 +101,8 @@ void LumtrakFrm::WxToolButtonChipInfoClick(wxCommandEvent&)
     wxString name;
     chip->GetName(name);
     const wxString text = wxString::Format(
-        texts::kChipInfoFormat, name, static_cast<int>(chip->GetFlashSize()),
+        ostreltexts::kChipInfoFormat, name, static_cast<int>(chip->GetFlashSize()),
         static_cast<int>(chip->GetEEPROMSize()), chip->GetDevID(),
         static_cast<int>(chip->GetBufferSize()), static_cast<int>(chip->GetVpp()));
-    services::ShowMessage(text, texts::kCaptionMessage, wxOK | wxCENTRE);
+    services::ShowMessage(text, commontexts::kCaptionMessage, wxOK | wxCENTRE);
 }

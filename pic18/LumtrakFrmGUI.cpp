@@ -1,9 +1,10 @@
 // The PIC18F main window's form, built from the shared builders with its
 // own tool and menu tables, and its static event table.
 #include "pic18/LumtrakFrm.h"
+#include "CommonTexts.h"
 
 #include "Maker.h"
-#include "pic18/Texts.h"
+#include "pic18/OstrelTexts.h"
 
 #include <wx/grid.h>
 #include <wx/listbox.h>
@@ -45,17 +46,17 @@ wxEND_EVENT_TABLE()
 void LumtrakFrm::CreateGUIControls()
 {
     BuildToolBar({
-        {ID_FILE_OPEN, texts::kToolOpen, texts::kToolOpenShort, texts::kToolOpenLong, "TOOL_OPEN", 32, 32},
-        {ID_FILE_SAVE, texts::kToolSave, texts::kToolSaveShort, texts::kToolSaveLong, "TOOL_SAVE", 32, 32},
-        {ID_READ_ALL, texts::kToolReadAll, texts::kToolReadAllShort, texts::kToolReadAllLong, "TOOL_READ_ALL", 47,
+        {ID_FILE_OPEN, commontexts::kToolOpen, commontexts::kToolOpenShort, commontexts::kToolOpenLong, "TOOL_OPEN", 32, 32},
+        {ID_FILE_SAVE, commontexts::kToolSave, commontexts::kToolSaveShort, commontexts::kToolSaveLong, "TOOL_SAVE", 32, 32},
+        {ID_READ_ALL, commontexts::kToolReadAll, commontexts::kToolReadAllShort, commontexts::kToolReadAllLong, "TOOL_READ_ALL", 47,
          46},
-        {ID_WRITE_ALL, texts::kToolWriteAll, texts::kToolWriteAllShort, texts::kToolWriteAllLong, "TOOL_WRITE_ALL",
+        {ID_WRITE_ALL, commontexts::kToolWriteAll, commontexts::kToolWriteAllShort, commontexts::kToolWriteAllLong, "TOOL_WRITE_ALL",
          48, 48},
-        {ID_ERASE_CHIPERASE, texts::kToolErase, texts::kToolEraseShort, texts::kToolEraseLong, "TOOL_CHIP_ERASE",
+        {ID_ERASE_CHIPERASE, commontexts::kToolErase, commontexts::kToolEraseShort, commontexts::kToolEraseLong, "TOOL_CHIP_ERASE",
          32, 32},
-        {ID_TOOL_CHIPINFO, texts::kToolChipInfo, texts::kToolChipInfoShort, texts::kToolChipInfoLong,
+        {ID_TOOL_CHIPINFO, commontexts::kToolChipInfo, commontexts::kToolChipInfoShort, commontexts::kToolChipInfoLong,
          "TOOL_CHIP_INFO", 32, 32},
-        {ID_TOOL_HELP, texts::kToolHelp, texts::kToolHelpShort, texts::kToolHelpLong, "TOOL_HELP", 32, 32},
+        {ID_TOOL_HELP, commontexts::kToolHelp, commontexts::kToolHelpShort, commontexts::kToolHelpLong, "TOOL_HELP", 32, 32},
     });
 
     BuildNotebook();
@@ -68,46 +69,46 @@ void LumtrakFrm::CreateGUIControls()
     BuildStatusBar();
     BuildFileDialogs();
 
-    AppendMenu(texts::kMenuFile, {
-                                     {ID_FILE_OPEN, texts::kMenuFileOpen, texts::kMenuFileOpenHelp, "MENU_FILE_OPEN", 16, 16},
-                                     {ID_FILE_SAVE, texts::kMenuFileSave, texts::kMenuFileSaveHelp, "MENU_FILE_SAVE", 16, 16},
+    AppendMenu(commontexts::kMenuFile, {
+                                     {ID_FILE_OPEN, commontexts::kMenuFileOpen, commontexts::kMenuFileOpenHelp, "MENU_FILE_OPEN", 16, 16},
+                                     {ID_FILE_SAVE, commontexts::kMenuFileSave, commontexts::kMenuFileSaveHelp, "MENU_FILE_SAVE", 16, 16},
                                      kMenuSeparator,
-                                     {ID_FILE_EXIT, texts::kMenuFileExit, texts::kMenuFileExitHelp, "MENU_FILE_EXIT", 16, 16},
+                                     {ID_FILE_EXIT, commontexts::kMenuFileExit, commontexts::kMenuFileExitHelp, "MENU_FILE_EXIT", 16, 16},
                                  });
-    AppendMenu(texts::kMenuRead,
+    AppendMenu(commontexts::kMenuRead,
                {
-                   {ID_READ_FLASH, texts::kMenuReadFlash, texts::kMenuReadFlashHelp, "MENU_READ_FLASH", 16, 14},
-                   {ID_READ_EEPROM, texts::kMenuReadEeprom, texts::kMenuReadEepromHelp, "MENU_READ_EEPROM", 16, 14},
-                   {ID_READ_CONFIG, texts::kMenuReadConfig, texts::kMenuReadConfigHelp, "MENU_READ_CONFIG", 16, 14},
-                   {ID_READ_ID, texts::kMenuReadId, texts::kMenuReadIdHelp, "MENU_READ_ID", 16, 14},
+                   {ID_READ_FLASH, commontexts::kMenuReadFlash, commontexts::kMenuReadFlashHelp, "MENU_READ_FLASH", 16, 14},
+                   {ID_READ_EEPROM, commontexts::kMenuReadEeprom, commontexts::kMenuReadEepromHelp, "MENU_READ_EEPROM", 16, 14},
+                   {ID_READ_CONFIG, commontexts::kMenuReadConfig, commontexts::kMenuReadConfigHelp, "MENU_READ_CONFIG", 16, 14},
+                   {ID_READ_ID, commontexts::kMenuReadId, commontexts::kMenuReadIdHelp, "MENU_READ_ID", 16, 14},
                    kMenuSeparator,
-                   {ID_READ_ALL, texts::kMenuReadAll, texts::kMenuReadAllHelp, "MENU_READ_ALL", 16, 16, 'R'},
+                   {ID_READ_ALL, commontexts::kMenuReadAll, commontexts::kMenuReadAllHelp, "MENU_READ_ALL", 16, 16, 'R'},
                });
-    AppendMenu(texts::kMenuWrite,
+    AppendMenu(commontexts::kMenuWrite,
                {
-                   {ID_WRITE_FLASH, texts::kMenuWriteFlash, texts::kMenuWriteFlashHelp, "MENU_WRITE_FLASH", 16, 16},
-                   {ID_WRITE_EEPROM, texts::kMenuWriteEeprom, texts::kMenuWriteEepromHelp, "MENU_WRITE_EEPROM", 16,
+                   {ID_WRITE_FLASH, commontexts::kMenuWriteFlash, commontexts::kMenuWriteFlashHelp, "MENU_WRITE_FLASH", 16, 16},
+                   {ID_WRITE_EEPROM, commontexts::kMenuWriteEeprom, commontexts::kMenuWriteEepromHelp, "MENU_WRITE_EEPROM", 16,
                     16},
-                   {ID_WRITE_CONFIG, texts::kMenuWriteConfig, texts::kMenuWriteConfigHelp, "MENU_WRITE_CONFIG", 16,
+                   {ID_WRITE_CONFIG, commontexts::kMenuWriteConfig, commontexts::kMenuWriteConfigHelp, "MENU_WRITE_CONFIG", 16,
                     16},
-                   {ID_WRITE_ID, texts::kMenuWriteId, texts::kMenuWriteIdHelp, "MENU_WRITE_ID", 16, 16},
+                   {ID_WRITE_ID, commontexts::kMenuWriteId, commontexts::kMenuWriteIdHelp, "MENU_WRITE_ID", 16, 16},
                    kMenuSeparator,
-                   {ID_WRITE_ALL, texts::kMenuWriteAll, texts::kMenuWriteAllHelp, "MENU_WRITE_ALL", 16, 16},
+                   {ID_WRITE_ALL, commontexts::kMenuWriteAll, commontexts::kMenuWriteAllHelp, "MENU_WRITE_ALL", 16, 16},
                });
-    AppendMenu(texts::kMenuErase, {
-                                      {ID_ERASE_CHIPERASE, texts::kMenuEraseChip, texts::kMenuEraseChipHelp,
+    AppendMenu(commontexts::kMenuErase, {
+                                      {ID_ERASE_CHIPERASE, commontexts::kMenuEraseChip, commontexts::kMenuEraseChipHelp,
                                        "MENU_ERASE_CHIP", 16, 16},
                                   });
     AppendChipAndSettingsMenus();
-    const wxString webLabel = wxString(texts::kMenuHelpWebPrefix) + maker::kWebHost;
-    AppendMenu(texts::kMenuHelp,
+    const wxString webLabel = wxString(ostreltexts::kMenuHelpWebPrefix) + maker::kWebHost;
+    AppendMenu(commontexts::kMenuHelp,
                {
-                   {ID_HELP_INDEX, texts::kMenuHelpIndex, texts::kMenuHelpIndexHelp, "MENU_HELP_INDEX", 16, 16},
-                   {ID_HELP_INSTALLATION, texts::kMenuHelpInstall, texts::kMenuHelpInstallHelp,
+                   {ID_HELP_INDEX, ostreltexts::kMenuHelpIndex, ostreltexts::kMenuHelpIndexHelp, "MENU_HELP_INDEX", 16, 16},
+                   {ID_HELP_INSTALLATION, ostreltexts::kMenuHelpInstall, ostreltexts::kMenuHelpInstallHelp,
                     "MENU_HELP_INSTALLATION", 16, 16},
                    kMenuSeparator,
-                   {ID_HELP_WEB, webLabel, texts::kMenuHelpWebHelp, "MENU_HELP_WEB", 16, 16},
-                   {ID_HELP_ABOUT, texts::kMenuHelpAbout, "", "MENU_HELP_ABOUT", 16, 16},
+                   {ID_HELP_WEB, webLabel, ostreltexts::kMenuHelpWebHelp, "MENU_HELP_WEB", 16, 16},
+                   {ID_HELP_ABOUT, ostreltexts::kMenuHelpAbout, "", "MENU_HELP_ABOUT", 16, 16},
                });
     SetMenuBar(WxMenuBar1);
 

@@ -1,10 +1,11 @@
 // File > Open and File > Save of the PIC18F window: the shared steps around
 // the address map of Pic18HexImage.
 #include "pic18/LumtrakFrm.h"
+#include "CommonTexts.h"
 
 #include "HexWriter.h"
 #include "pic18/Pic18HexImage.h"
-#include "pic18/Texts.h"
+#include "pic18/OstrelTexts.h"
 
 #include <wx/filedlg.h>
 
@@ -26,7 +27,7 @@ void LumtrakFrm::OnFileOpen(wxCommandEvent&)
     if (WxOpenFileDialog->ShowModal() != wxID_OK)
         return;
     const wxString path = WxOpenFileDialog->GetPath();
-    SetTitle(texts::kMainTitle);
+    SetTitle(commontexts::kMainTitle);
 
     // The file is read into images of its own: a load that fails leaves the
     // window's images, and so its views, as they were.
@@ -41,7 +42,7 @@ void LumtrakFrm::OnFileOpen(wxCommandEvent&)
     RefreshConfigList(false);
 
     ShowHexReport(image.Found());
-    SetTitle(wxString::Format(texts::kLoadedTitleFormat, path));
+    SetTitle(wxString::Format(commontexts::kLoadedTitleFormat, path));
     WarnIfDataBeyondChip(image.DataBeyondChip());
 }
 

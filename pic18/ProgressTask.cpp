@@ -9,7 +9,7 @@
 #include "pic18/Lumtrak.h"
 #include "pic18/Pic18Memory.h"
 #include "Services.h"
-#include "pic18/Texts.h"
+#include "pic18/OstrelTexts.h"
 #include "pic18/cpic18fchip.h"
 
 #include <wx/gauge.h>
@@ -97,24 +97,24 @@ bool ProgressDlg::DetectChip()
     wxString name;
     m_chip->GetName(name);
 
-    Message(texts::kAutodetecting);
+    Message(ostreltexts::kAutodetecting);
     const unsigned id = m_prog->ReadSignature();
     if (id == 0) {
-        Error(texts::kNoChip);
+        Error(ostreltexts::kNoChip);
         return false;
     }
     if (id != m_chip->GetDevID()) {
-        Warning(texts::kIncorrectChip);
-        Message(wxString::Format(texts::kInsertChipFormat, name));
+        Warning(ostreltexts::kIncorrectChip);
+        Message(wxString::Format(ostreltexts::kInsertChipFormat, name));
         return false;
     }
-    Success(wxString::Format(texts::kFoundChipFormat, name));
+    Success(wxString::Format(ostreltexts::kFoundChipFormat, name));
     return true;
 }
 
 bool ProgressDlg::EraseChip()
 {
-    BeginPhase(texts::kErasingChip, texts::kErasingChip, kEraseRange);
+    BeginPhase(ostreltexts::kErasingChip, ostreltexts::kErasingChip, kEraseRange);
     services::SleepMilliseconds(kSettleMs);
 
     if (!m_prog->ChipErase()) {
@@ -122,7 +122,7 @@ bool ProgressDlg::EraseChip()
         LogNotResponding();
         return false;
     }
-    Success(texts::kChipErased);
+    Success(ostreltexts::kChipErased);
     WxGauge1->SetValue(kEraseRange);
     SetTaskLabel(commontexts::kLabelIdle);
     YieldToEventLoop();
@@ -132,7 +132,7 @@ bool ProgressDlg::EraseChip()
 bool ProgressDlg::CheckWriteBlockSize()
 {
     if (!IsValidWriteBlock(m_chip->GetBufferSize())) {
-        wxLogError(texts::kInvalidWriteBlock);
+        wxLogError(ostreltexts::kInvalidWriteBlock);
         return false;
     }
     return true;
@@ -143,7 +143,7 @@ bool ProgressDlg::WriteFlashPhase()
     const unsigned flashSize = m_chip->GetFlashSize();
     const unsigned block = m_chip->GetBufferSize();
 
-    BeginPhase(texts::kWritingFlash, texts::kWritingFlash, flashSize);
+    BeginPhase(ostreltexts::kWritingFlash, ostreltexts::kWritingFlash, flashSize);
     const auto setBufferSize = [this](int size) { return m_prog->SetBufferSize(size) != 0; };
     if (!SendWriteBlockSize(static_cast<int>(block), setBufferSize))
         return false;
@@ -161,14 +161,14 @@ bool ProgressDlg::WriteFlashPhase()
     if (!written)
         return false;
 
-    Success(texts::kFlashWritten);
+    Success(ostreltexts::kFlashWritten);
     SetTaskLabel(commontexts::kLabelIdle);
     return true;
 }
 
 bool ProgressDlg::VerifyFlashPhase()
 {
-    BeginPhase(texts::kVerifyingFlashLabel, commontexts::kVerifyingFlash, m_chip->GetFlashSize());
+    BeginPhase(ostreltexts::kVerifyingFlashLabel, commontexts::kVerifyingFlash, m_chip->GetFlashSize());
     if (!VerifyBlocks(m_chip->GetFlashSize(), m_flash, FetchFrom(false), MismatchRows()))
         return false;
 
@@ -179,7 +179,7 @@ bool ProgressDlg::VerifyFlashPhase()
 
 bool ProgressDlg::ReadFlashPhase()
 {
-    BeginPhase(texts::kReadingFlash, texts::kReadingFlash, m_chip->GetFlashSize());
+    BeginPhase(ostreltexts::kReadingFlash, ostreltexts::kReadingFlash, m_chip->GetFlashSize());
     std::fill(m_flash, m_flash + kFlashImageBytes, kBlankByte);
     if (!ReadBlocks(m_chip->GetFlashSize(), m_flash, FetchFrom(false)))
         return false;
@@ -194,7 +194,7 @@ bool ProgressDlg::WriteEepromPhase()
     const unsigned eepromSize = m_chip->GetEEPROMSize();
 
     SetPercent(commontexts::kPercentZero);
-    BeginPhase(texts::kWritingEeprom, texts::kWritingEeprom, eepromSize);
+    BeginPhase(ostreltexts::kWritingEeprom, ostreltexts::kWritingEeprom, eepromSize);
 
     // Every EEPROM block is written: an erased byte may still need rewriting.
     const bool written = RunBlocks(eepromSize, kEepromWriteBlock, 0, [&](unsigned address) {
@@ -208,7 +208,7 @@ bool ProgressDlg::WriteEepromPhase()
     if (!written)
         return false;
 
-    Success(texts::kEepromWritten);
+    Success(ostreltexts::kEepromWritten);
     return true;
 }
 
@@ -220,8 +220,8 @@ bool ProgressDlg::VerifyEepromPhase()
     if (!VerifyBlocks(m_chip->GetEEPROMSize(), m_eeprom, FetchFrom(true), MismatchRows()))
         return false;
 
-    Success(texts::kEepromVerified);
-    Success(texts::kEepromWriteSuccess);
+    Success(ostreltexts::kEepromVerified);
+    Success(ostreltexts::kEepromWriteSuccess);
     EndPhase();
     return true;
 }
@@ -265,15 +265,15 @@ bool ProgressDlg::ReadConfigPhase()
 
 bool ProgressDlg::WriteConfigPhase()
 {
-    SetTaskLabel(texts::kErasingConfig);
-    Message(texts::kErasingConfig);
+    SetTaskLabel(ostreltexts::kErasingConfig);
+    Message(ostreltexts::kErasingConfig);
     WxGauge1->SetRange(kConfigWriteRange);
 
     if (!m_prog->EraseConfig()) {
         LogNotResponding();
         return false;
     }
-    Success(texts::kConfigErased);
+    Success(ostreltexts::kConfigErased);
     WxGauge1->SetValue(kConfigErasedValue);
     YieldToEventLoop();
 
@@ -307,11 +307,11 @@ bool ProgressDlg::WriteConfigPhase()
         return false;
     }
     WxGauge1->SetValue(kConfigWrittenValue);
-    Success(texts::kConfigWritten);
+    Success(ostreltexts::kConfigWritten);
     YieldToEventLoop();
 
-    SetTaskLabel(texts::kVerifyingConfig);
-    Message(texts::kVerifyingConfig);
+    SetTaskLabel(ostreltexts::kVerifyingConfig);
+    Message(ostreltexts::kVerifyingConfig);
     YieldToEventLoop();
 
     const bool verified = RunBlocks(kConfigBytes, 1, kConfigWrittenValue, [&](unsigned index) {
@@ -321,7 +321,7 @@ bool ProgressDlg::WriteConfigPhase()
             return false;
         }
         if (byte != work[index]) {
-            Error(wxString::Format(texts::kConfigVerifyFailedFormat,
+            Error(wxString::Format(ostreltexts::kConfigVerifyFailedFormat,
                                    static_cast<unsigned>(kConfigAddress + index)));
             return false;
         }
@@ -347,8 +347,8 @@ ProgressShell::BlockFetch ProgressDlg::FetchFrom(bool eeprom)
 ProgressShell::MismatchReport ProgressDlg::MismatchRows()
 {
     return [this](unsigned location, std::uint8_t, std::uint8_t) {
-        Error(wxString::Format(texts::kMismatchFormat, location));
-        Error(texts::kTaskFailed);
+        Error(wxString::Format(ostreltexts::kMismatchFormat, location));
+        Error(ostreltexts::kTaskFailed);
     };
 }
 

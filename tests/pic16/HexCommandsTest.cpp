@@ -1,6 +1,7 @@
 // File > Open, Reload File and Save of Lumtrak's window: the PIC16 map, the
 // configuration word in its box, the remembered path, and the boxes.
 #include "DialogTestSupport.h"
+#include "CommonTexts.h"
 #include "LumtrakWindowFixture.h"
 
 #include <wx/accel.h>

@@ -5,9 +5,10 @@
 #include <wx/menu.h>
 
 #include "WindowFixture.h"
+#include "CommonTexts.h"
 #include "pic18/LumtrakFrm.h"
 #include "TestSupport.h"
-#include "pic18/Texts.h"
+#include "pic18/OstrelTexts.h"
 
 using namespace windowtest;
 
@@ -80,16 +81,16 @@ TEST_F(ChipListReaderTest, StructureRulesAndTheirMessages)
     const std::string spaced = ChipList("\n\n   \t" + Chip("<NAME>A</NAME>") + "\n   \n" + Chip("<NAME>B</NAME>"));
 
     const StructureCase cases[] = {
-        {"missing file", nullptr, false, texts::kCannotLoadChips, 0},
-        {"not well-formed", "<CHIPLIST><CHIP></CHIPLIST>", false, texts::kCannotLoadChips, 0},
-        {"empty file", "", false, texts::kCannotLoadChips, 0},
-        {"root in lower case", "<chiplist><CHIP/></chiplist>", false, texts::kInvalidChipsFile, 0},
-        {"root of another name", "<CHIPS><CHIP/></CHIPS>", false, texts::kInvalidChipsFile, 0},
+        {"missing file", nullptr, false, commontexts::kCannotLoadChips, 0},
+        {"not well-formed", "<CHIPLIST><CHIP></CHIPLIST>", false, commontexts::kCannotLoadChips, 0},
+        {"empty file", "", false, commontexts::kCannotLoadChips, 0},
+        {"root in lower case", "<chiplist><CHIP/></chiplist>", false, commontexts::kInvalidChipsFile, 0},
+        {"root of another name", "<CHIPS><CHIP/></CHIPS>", false, commontexts::kInvalidChipsFile, 0},
         {"root without children", "<CHIPLIST/>", true, nullptr, 0},
-        {"comment between chips", twoThenComment.c_str(), false, texts::kCannotFindChipNode, 2},
-        {"text between chips", twoThenText.c_str(), false, texts::kCannotFindChipNode, 2},
-        {"Chip not in capitals", wrongCase.c_str(), false, texts::kCannotFindChipNode, 1},
-        {"another element first", otherElement.c_str(), false, texts::kCannotFindChipNode, 0},
+        {"comment between chips", twoThenComment.c_str(), false, commontexts::kCannotFindChipNode, 2},
+        {"text between chips", twoThenText.c_str(), false, commontexts::kCannotFindChipNode, 2},
+        {"Chip not in capitals", wrongCase.c_str(), false, commontexts::kCannotFindChipNode, 1},
+        {"another element first", otherElement.c_str(), false, commontexts::kCannotFindChipNode, 0},
         {"white space between chips", spaced.c_str(), true, nullptr, 2},
     };
     for (const StructureCase& c : cases) {
@@ -168,7 +169,7 @@ TEST_F(ChipListReaderTest, DeviceIdIsTheWholeTextInHex)
             EXPECT_TRUE(errors.empty());
         } else {
             ASSERT_EQ(1u, errors.size());
-            EXPECT_EQ(texts::kInvalidDeviceId, errors[0]);
+            EXPECT_EQ(commontexts::kInvalidDeviceId, errors[0]);
         }
     }
 }
@@ -246,7 +247,7 @@ TEST_F(ChipListReaderTest, ChipsPastTheRoutedIdsGetNoMenuItem)
 TEST_F(ChipListReaderTest, NoChipMenuStillReadsTheList)
 {
     wxMenuBar* bar = m_frame->GetMenuBar();
-    delete bar->Remove(bar->FindMenu(texts::kMenuChip));
+    delete bar->Remove(bar->FindMenu(commontexts::kMenuChip));
     m_frame->m_chips.Clear();
     WriteFile(m_tree.Dir() / "Data" / "chips.xml", ChipList(Chip("<NAME>A</NAME>")));
     EXPECT_TRUE(m_frame->ReadChips());

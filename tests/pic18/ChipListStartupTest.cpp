@@ -12,10 +12,11 @@
 #include <wx/xml/xml.h>
 
 #include "WindowFixture.h"
+#include "CommonTexts.h"
 #include "pic18/LumtrakFrm.h"
 #include "MainWindowFixture.h"
 #include "TestSupport.h"
-#include "pic18/Texts.h"
+#include "pic18/OstrelTexts.h"
 #include "wxImageCtrl.h"
 
 namespace {
@@ -23,7 +24,7 @@ namespace {
 // The shipped list, read before the fixture moves into its private tree.
 std::string ShippedChipList()
 {
-    wxFFile file(texts::kChipListPath, "rb");
+    wxFFile file(commontexts::kChipListPath, "rb");
     wxString content;
     if (file.IsOpened())
         file.ReadAll(&content, wxConvUTF8);
@@ -35,7 +36,7 @@ std::vector<wxString> ShippedChipNames()
 {
     std::vector<wxString> names;
     wxXmlDocument document;
-    if (!document.Load(texts::kChipListPath))
+    if (!document.Load(commontexts::kChipListPath))
         return names;
     for (wxXmlNode* chip = document.GetRoot()->GetChildren(); chip; chip = chip->GetNext())
         for (wxXmlNode* element = chip->GetChildren(); element; element = element->GetNext())

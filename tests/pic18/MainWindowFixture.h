@@ -10,7 +10,7 @@
 #include "WindowFixture.h"
 #include "pic18/LumtrakFrm.h"
 #include "pic18/ProgressDlg.h"
-#include "pic18/Texts.h"
+#include "pic18/OstrelTexts.h"
 
 namespace mainwindowtest {
 
@@ -28,7 +28,7 @@ inline const std::string kThreeChips =
     "<PLACEMENT>./Images/Placements/DIP28.bmp</PLACEMENT></CHIP>\n"
     "</CHIPLIST>\n";
 
-inline wxString RegistryFile() { return windowtest::RegistryFile(texts::kRegistryApplication); }
+inline wxString RegistryFile() { return windowtest::RegistryFile(ostreltexts::kRegistryApplication); }
 
 inline void WriteRegistry(const std::string& content)
 {

@@ -19,7 +19,7 @@
 #include "WindowFixture.h"
 #include "pic18/LumtrakFrm.h"
 #include "TestSupport.h"
-#include "pic18/Texts.h"
+#include "pic18/OstrelTexts.h"
 #include "wxImageCtrl.h"
 
 using namespace windowtest;
