@@ -52,6 +52,19 @@ struct ChipFacts
     wxString placement;  // placement picture, relative to the working directory
 };
 
+// The facts of either program's chip record.
+template <class Chip>
+ChipFacts FactsOf(const Chip& chip)
+{
+    ChipFacts facts;
+    chip.GetName(facts.name);
+    facts.flashBytes = chip.GetFlashSize();
+    facts.eepromBytes = chip.GetEEPROMSize();
+    facts.deviceId = chip.GetDevID();
+    facts.placement = chip.m_placement;
+    return facts;
+}
+
 // Where the two windows differ in what the shared code does.
 struct MainWindowProfile
 {

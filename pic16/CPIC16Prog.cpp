@@ -15,7 +15,6 @@ using usblink::VendorIn;
 namespace {
 
 // Time-outs of the PIC16 program's requests, in milliseconds.
-constexpr int kIdentifyTimeoutMs = 100;
 constexpr int kSetBufferSizeTimeoutMs = 30;
 constexpr int kWriteBufferTimeoutPerByteMs = 7;
 constexpr int kReadBufferTimeoutMs = 400;
@@ -92,30 +91,6 @@ void Wait(unsigned long ms)
 }
 
 }  // namespace
-
-CPIC16Prog::CPIC16Prog() : m_handle(nullptr), m_product{}, m_connected(0) {}
-
-CPIC16Prog::~CPIC16Prog()
-{
-    Close();
-}
-
-// --- discovery, identification and closing, shared with the PIC18F link ---
-
-int CPIC16Prog::Open()
-{
-    return usblink::Open(m_handle, m_connected, m_product, sizeof m_product);
-}
-
-int CPIC16Prog::TestConnection()
-{
-    return usblink::TestConnection(m_handle, m_connected, kIdentifyTimeoutMs);
-}
-
-void CPIC16Prog::Close()
-{
-    usblink::Close(m_handle, m_connected);
-}
 
 // --- buffer requests ---
 

@@ -19,15 +19,7 @@ struct ErrorBox;
 class CPIC16Prog : public ProgrammerLink
 {
 public:
-    CPIC16Prog();
-    ~CPIC16Prog() override;
-    CPIC16Prog(const CPIC16Prog&) = delete;
-    CPIC16Prog& operator=(const CPIC16Prog&) = delete;
 
-    int Open() override;
-    int TestConnection() override;
-    void Close() override;
-    bool IsConnected() const override { return m_connected != 0; }
 
     int SetBufferSize(int size);
     int WriteBuffer(const std::uint8_t* data, int count);
@@ -84,12 +76,8 @@ private:
     // Setup1, Setup2, begin, wait, Setup1, Setup2.
     void CodeProtectDisable();
 
-    usb_dev_handle* m_handle;
-    char m_product[256];
-    std::int32_t m_connected;
-
 public:
     // Set by the task engine before each power-on.
-    std::int32_t m_vppSelect;  // 0 to 2, wValue of request 33
-    std::int32_t m_vppFirst;   // nonzero: Vpp before Vdd
+    std::int32_t m_vppSelect = 0;  // 0 to 2, wValue of request 33
+    std::int32_t m_vppFirst = 0;   // nonzero: Vpp before Vdd
 };

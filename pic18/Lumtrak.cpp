@@ -11,7 +11,6 @@ namespace {
 constexpr int kStartTimeoutMs = 350;
 constexpr int kEndTimeoutMs = 300;
 constexpr int kIcspTimeoutMs = 100;
-constexpr int kIdentifyTimeoutMs = 100;
 constexpr int kSetBufferSizeTimeoutMs = 30;
 constexpr int kWriteBufferTimeoutPerByteMs = 7;
 constexpr int kReadBufferTimeoutMs = 200;
@@ -65,28 +64,6 @@ std::uint16_t High16(std::uint32_t address) { return static_cast<std::uint16_t>(
 }  // namespace
 
 using usblink::VendorIn;
-
-CLumtrak::CLumtrak() : m_handle(nullptr), m_product{}, m_connected(0) {}
-
-CLumtrak::~CLumtrak()
-{
-    Close();
-}
-
-int CLumtrak::Open()
-{
-    return usblink::Open(m_handle, m_connected, m_product, sizeof m_product);
-}
-
-int CLumtrak::TestConnection()
-{
-    return usblink::TestConnection(m_handle, m_connected, kIdentifyTimeoutMs);
-}
-
-void CLumtrak::Close()
-{
-    usblink::Close(m_handle, m_connected);
-}
 
 int CLumtrak::Start(int vppSelect)
 {

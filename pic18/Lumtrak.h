@@ -15,14 +15,7 @@ struct Request;
 class CLumtrak : public ProgrammerLink
 {
 public:
-    CLumtrak();
-    ~CLumtrak() override;
-    CLumtrak(const CLumtrak&) = delete;
-    CLumtrak& operator=(const CLumtrak&) = delete;
 
-    int Open() override;
-    int TestConnection() override;
-    void Close() override;
 
     int Start(int vppSelect);
     int End();
@@ -47,16 +40,10 @@ public:
     int WriteConfig();
     int EraseConfig();
 
-    bool IsConnected() const override { return m_connected != 0; }
-
 private:
     // Request 7: false when the transfer failed (the box has been shown).
     bool ReadByte(std::uint8_t command, std::uint8_t* reply);
     // Sends a request whose 1-byte reply confirms it with 1; a failed
     // transfer shows "USB Error !!!". 0 while not connected.
     int Confirmed(const usblink::Request& request);
-
-    usb_dev_handle* m_handle;
-    char m_product[256];
-    std::int32_t m_connected;
 };

@@ -55,16 +55,6 @@ CPIC18FChip* LumtrakFrm::SelectedChip()
 
 std::size_t LumtrakFrm::ChipCount() const { return m_chips.GetCount(); }
 
-ChipFacts LumtrakFrm::ChipAt(std::size_t index) const
-{
-    const CPIC18FChip& chip = m_chips[index];
-    ChipFacts facts;
-    chip.GetName(facts.name);
-    facts.flashBytes = chip.GetFlashSize();
-    facts.eepromBytes = chip.GetEEPROMSize();
-    facts.deviceId = chip.GetDevID();
-    facts.placement = chip.m_placement;
-    return facts;
-}
+ChipFacts LumtrakFrm::ChipAt(std::size_t index) const { return FactsOf(m_chips[index]); }
 
 ProgrammerLink& LumtrakFrm::Link() { return m_prog; }

@@ -22,21 +22,6 @@ const std::string kEeprom1to8 = ":10420000010002000300040005000600070008008A\n";
 class LumtrakHexTest : public LumtrakWindowFixture
 {
 protected:
-    // Each file goes into a folder of its own: the GTK file chooser does
-    // not see a file created in a folder it has already listed.
-    fs::path WriteHex(const std::string& name, const std::string& content)
-    {
-        const fs::path path = NewFolder() / name;
-        windowtest::WriteFile(path, content);
-        return path;
-    }
-
-    fs::path NewFolder()
-    {
-        const fs::path folder = m_tree.Dir() / ("f" + std::to_string(m_folders++));
-        fs::create_directories(folder);
-        return folder;
-    }
 
     // File > Open of a file that loads: the report must be shown.
     HexFound Open(const fs::path& path)
@@ -62,13 +47,12 @@ protected:
     wxString FlashCell(int row, int column) const { return m_frame->WxFlashGrid->GetCellValue(row, column); }
 
     LogCapture m_log;
-    int m_folders = 0;
 };
 
 TEST_F(LumtrakHexTest, OpenFillsImagesWordAndTitleAndRemembersThePath)
 {
     Create();
-    const fs::path file = WriteHex("prog.hex", ":0400000001020304F2\n" + kEeprom1to8 + kConfig3F7A + kEnd);
+    const fs::path file = WriteTestFile("prog.hex", ":0400000001020304F2\n" + kEeprom1to8 + kConfig3F7A + kEnd);
     const HexFound found = Open(file);
     EXPECT_TRUE(found.flash && found.eeprom && found.config);
     EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "3F7A");
@@ -80,22 +64,22 @@ TEST_F(LumtrakHexTest, OpenFillsImagesWordAndTitleAndRemembersThePath)
 
     // Only a configuration record: the grids show the blank words, the box the file's word.
     m_frame->WxEditConfig->ChangeValue("1234");
-    const HexFound configOnly = Open(WriteHex("config.hex", kConfig3F7A + kEnd));
+    const HexFound configOnly = Open(WriteTestFile("config.hex", kConfig3F7A + kEnd));
     EXPECT_TRUE(configOnly.config && !configOnly.flash && !configOnly.eeprom);
     EXPECT_EQ(FlashCell(0, 0), "3FFF");
     EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "3F7A");
 
     // A record over the ID and configuration words is not the configuration word.
-    Open(WriteHex("id.hex", ":104000000102030405060708090A0B0C0D0E0F1068\n" + kEnd));
+    Open(WriteTestFile("id.hex", ":104000000102030405060708090A0B0C0D0E0F1068\n" + kEnd));
     EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "3F7A");
 }
 
 TEST_F(LumtrakHexTest, AFailedOpenKeepsEverythingAndReloadLoadsTheLastGoodFile)
 {
     Create();
-    const fs::path good = WriteHex("good.hex", ":0400000001020304F2\n" + kConfig3F7A + kEnd);
+    const fs::path good = WriteTestFile("good.hex", ":0400000001020304F2\n" + kConfig3F7A + kEnd);
     Open(good);
-    OpenFailing(WriteHex("bad.hex", ":0400000011121314B2\n:10002000DEADBEEF\n" + kEnd));
+    OpenFailing(WriteTestFile("bad.hex", ":0400000011121314B2\n:10002000DEADBEEF\n" + kEnd));
     EXPECT_TRUE(m_log.Contains(wxLOG_Error, "Invalid Hex line. In Func LumtrakFrm::OnFileOpen"));
     EXPECT_EQ(m_frame->GetTitle(), "Corvane Tolvan - PIC [NO FILES LOADED]");
     EXPECT_EQ(m_frame->m_flash[0], 0x01) << "the images are as before the Open";
@@ -123,7 +107,7 @@ TEST_F(LumtrakHexTest, ReloadIsF5TheMenuItemAndTheTool)
     EXPECT_EQ(accel->GetFlags(), wxACCEL_NORMAL);
     EXPECT_NE(m_frame->WxToolBar1->FindById(LumtrakFrm::ID_FILE_RELOAD), nullptr);
 
-    Open(WriteHex("prog.hex", ":0400000001020304F2\n" + kEnd));
+    Open(WriteTestFile("prog.hex", ":0400000001020304F2\n" + kEnd));
     m_frame->m_flash[0] = 0x55;
     HexFound found;
     wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_RELOAD), ReportSeen(&found));
@@ -138,7 +122,7 @@ TEST_F(LumtrakHexTest, SaveWritesThePic16Records)
     EXPECT_EQ(m_boxes.Shown().back().text, "File Saved Successfuly");
     EXPECT_EQ(m_boxes.Shown().back().caption, "Message");
 
-    Open(WriteHex("prog.hex", kEeprom1to8 + kConfig3F7A + kEnd));
+    Open(WriteTestFile("prog.hex", kEeprom1to8 + kConfig3F7A + kEnd));
     m_frame->WxEditConfig->ChangeValue("3FFG");
     const std::string saved = Save({true, true, true, false});
     EXPECT_EQ(saved, ":10420000010002000300040005000600070008008A\r\n:00000001FF\r\n");
@@ -154,14 +138,14 @@ TEST_F(LumtrakHexTest, DataBeyondTheChipIsLoadedWithAWarning)
     Create();
     Command(LumtrakFrm::ID_CHIP_FIRST + k628A);  // 4 KiB of flash, 128 bytes of EEPROM
     // Flash at word 0x800 and EEPROM index 128: inside the map, beyond the chip.
-    Open(WriteHex("big.hex", ":020000000102FB\n:02100000AABB89\n:0243000011229E\n" + kEnd));
+    Open(WriteTestFile("big.hex", ":020000000102FB\n:02100000AABB89\n:0243000011229E\n" + kEnd));
     ASSERT_FALSE(m_boxes.Shown().empty());
     EXPECT_EQ(m_boxes.Shown().back().text, commontexts::kDataBeyondChip);
     EXPECT_EQ(m_frame->m_flash[0x1000], 0xFF) << "nothing past the chip is taken";
 
     // ID words and anything outside the map stay silent.
     const std::size_t boxes = m_boxes.Shown().size();
-    Open(WriteHex("id.hex", ":020000000102FB\n:04400000010203046E\n" + kEnd));
+    Open(WriteTestFile("id.hex", ":020000000102FB\n:04400000010203046E\n" + kEnd));
     EXPECT_EQ(m_boxes.Shown().size(), boxes);
 }
 

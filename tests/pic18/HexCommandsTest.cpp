@@ -33,21 +33,6 @@ namespace fs = std::filesystem;
 class HexCommandsTest : public CommandsFixture
 {
 protected:
-    // Each file goes into a folder of its own: the GTK file chooser does
-    // not see a file created in a folder it has already listed.
-    fs::path WriteHex(const std::string& name, const std::string& content)
-    {
-        const fs::path path = NewFolder() / name;
-        windowtest::WriteFile(path, content);
-        return path;
-    }
-
-    fs::path NewFolder()
-    {
-        const fs::path folder = m_tree.Dir() / ("f" + std::to_string(m_folders++));
-        fs::create_directories(folder);
-        return folder;
-    }
 
     // Loads a file through File > Open; the report must be shown.
     HexFound Open(const fs::path& path)
@@ -85,13 +70,12 @@ protected:
 
     const std::string kEnd = ":00000001FF\n";
     const std::string kTitleNoFile = "Corvane Tolvan - PIC [NO FILES LOADED]";
-    int m_folders = 0;
 };
 
 TEST_F(HexCommandsTest, OpenFillsImagesViewsReportAndTitle)
 {
     Create(k4550);
-    const fs::path flashOnly = WriteHex("flash.hex", ":0400000034127856C4\n" + kEnd);
+    const fs::path flashOnly = WriteTestFile("flash.hex", ":0400000034127856C4\n" + kEnd);
     const HexFound flashFound = Open(flashOnly);
     EXPECT_TRUE(flashFound.flash);
     EXPECT_FALSE(flashFound.eeprom);
@@ -104,7 +88,7 @@ TEST_F(HexCommandsTest, OpenFillsImagesViewsReportAndTitle)
     EXPECT_EQ(m_frame->GetTitle(), "Corvane Tolvan - PIC " + flashOnly.string());
 
     // A second file replaces everything the first one held.
-    const fs::path all = WriteHex("all.hex", ":020000040030CA\n:02000C00C1C2AF\n:0200000400F00A\n"
+    const fs::path all = WriteTestFile("all.hex", ":020000040030CA\n:02000C00C1C2AF\n:0200000400F00A\n"
                                              ":01000800AB4C\n" + kEnd);
     const HexFound allFound = Open(all);
     EXPECT_FALSE(allFound.flash);
@@ -122,7 +106,7 @@ TEST_F(HexCommandsTest, OpenFillsImagesViewsReportAndTitle)
 TEST_F(HexCommandsTest, CancelledOpenChangesNothing)
 {
     Create(k4550);
-    Open(WriteHex("one.hex", ":0400000034127856C4\n" + kEnd));
+    Open(WriteTestFile("one.hex", ":0400000034127856C4\n" + kEnd));
     const wxString title = m_frame->GetTitle();
     wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_OPEN), FileChosen("", wxID_CANCEL));
     EXPECT_EQ(m_frame->GetTitle(), title);
@@ -149,13 +133,13 @@ TEST_F(HexCommandsTest, FailedLoadsAreLoggedAndKeepTheEarlierImages)
         {"empty file", "", "Invalid Hex line. In Func LumtrakFrm::OnFileOpen"},
         {"empty line", first + "\n" + kEnd, "Invalid Hex line. In Func LumtrakFrm::OnFileOpen"},
     };
-    const fs::path earlier = WriteHex("earlier.hex", ":020000001122CB\n:0200000400F00A\n:0100000012ED\n"
+    const fs::path earlier = WriteTestFile("earlier.hex", ":020000001122CB\n:0200000400F00A\n:0100000012ED\n"
                                                      ":020000040030CA\n:0100000055AA\n" + kEnd);
     for (const FailingLoad& c : cases) {
         SCOPED_TRACE(c.name);
         Open(earlier);
         LogCapture log;
-        OpenFailing(WriteHex("failing.hex", c.content));
+        OpenFailing(WriteTestFile("failing.hex", c.content));
         EXPECT_EQ(log.Texts(wxLOG_Error), std::vector<wxString>{c.error});
         EXPECT_EQ(m_frame->GetTitle(), kTitleNoFile);
         EXPECT_EQ(m_frame->m_flash[0], 0x11);
@@ -186,7 +170,7 @@ TEST_F(HexCommandsTest, LinesThatDoNotMatchTheirByteCountAreInvalid)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LogCapture log;
-        OpenFailing(WriteHex("short.hex", c.line + "\n" + kEnd));
+        OpenFailing(WriteTestFile("short.hex", c.line + "\n" + kEnd));
         EXPECT_EQ(log.Texts(wxLOG_Error),
                   std::vector<wxString>{"Invalid Hex line. In Func LumtrakFrm::OnFileOpen"});
         EXPECT_EQ(m_frame->m_flash[0], 0xFF);
@@ -212,7 +196,7 @@ TEST_F(HexCommandsTest, DataBeyondTheChipIsDroppedWithAWarning)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t boxesBefore = m_boxes.Shown().size();
-        Open(WriteHex("beyond.hex", c.content + kEnd));
+        Open(WriteTestFile("beyond.hex", c.content + kEnd));
         const std::size_t boxes = m_boxes.Shown().size() - boxesBefore;
         ASSERT_EQ(boxes, c.warned ? 1u : 0u);
         if (c.warned) {
@@ -224,7 +208,7 @@ TEST_F(HexCommandsTest, DataBeyondTheChipIsDroppedWithAWarning)
     }
 
     // What reaches the chip is exactly what the chip's part of the images holds.
-    Open(WriteHex("beyond.hex", inside + ":020000040000FA\n:02400000AABB59\n" + kEnd));
+    Open(WriteTestFile("beyond.hex", inside + ":020000040000FA\n:02400000AABB59\n" + kEnd));
     ExpectWriteAllGivesFlash(16384, {0x34, 0x12, 0x78, 0x56});
 }
 
@@ -240,9 +224,9 @@ TEST_F(HexCommandsTest, ChipChangesShowWhatSaveAndWriteUse)
         std::fill(std::begin(bytes), std::end(bytes), static_cast<std::uint8_t>(0xA0 + address / 4096));
         full += hexwriter::FormatDataRecord(static_cast<std::uint16_t>(address), bytes, 16) + "\n";
     }
-    Open(WriteHex("full.hex", full + kEnd));
+    Open(WriteTestFile("full.hex", full + kEnd));
     Command(LumtrakFrm::ID_CHIP_FIRST + k2410);
-    Open(WriteHex("small.hex", ":0400000034127856C4\n" + kEnd));
+    Open(WriteTestFile("small.hex", ":0400000034127856C4\n" + kEnd));
     Command(LumtrakFrm::ID_CHIP_FIRST + k4550);
 
     ASSERT_EQ(m_frame->WxFlashGrid->GetNumberRows(), 2048);
@@ -280,8 +264,8 @@ private:
 TEST_F(HexCommandsTest, FileThatCannotBeOpenedIsLogged)
 {
     Create(k4550);
-    Open(WriteHex("earlier.hex", ":0400000034127856C4\n" + kEnd));
-    const fs::path gone = WriteHex("gone.hex", kEnd);
+    Open(WriteTestFile("earlier.hex", ":0400000034127856C4\n" + kEnd));
+    const fs::path gone = WriteTestFile("gone.hex", kEnd);
     LogCapture log;
     wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_OPEN), FileChosenThenRemoved(gone, gone));
     EXPECT_EQ(log.Texts(wxLOG_Error),
@@ -324,7 +308,7 @@ TEST_F(HexCommandsTest, NamedPipeIsNotOpened)
 TEST_F(HexCommandsTest, SaveWritesTheChosenImages)
 {
     Create(k4550);
-    Open(WriteHex("in.hex", ":0400000034127856C4\n:0200000400F00A\n:01000000AB54\n"
+    Open(WriteTestFile("in.hex", ":0400000034127856C4\n:0200000400F00A\n:01000000AB54\n"
                             ":020000040030CA\n:010001000EF0\n" + kEnd));
     const fs::path out = NewFolder() / "out.hex";
     wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_SAVE), OptionsChosen({true, true, true, false}),

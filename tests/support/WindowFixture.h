@@ -185,6 +185,22 @@ protected:
 
     wxString StatusField(int field) const { return m_frame->WxStatusBar1->GetStatusText(field); }
 
+    // A file of the test's own, in a folder of its own: the GTK file chooser
+    // does not see a file created in a folder it has already listed.
+    fs::path WriteTestFile(const std::string& name, const std::string& content)
+    {
+        const fs::path path = NewFolder() / name;
+        WriteFile(path, content);
+        return path;
+    }
+
+    fs::path NewFolder()
+    {
+        const fs::path folder = m_tree.Dir() / ("f" + std::to_string(m_folders++));
+        fs::create_directories(folder);
+        return folder;
+    }
+
     void Command(int id) { SendCommand(m_frame, id); }
 
     // Sends a command that may open the progress dialog; runs its task at once
@@ -246,6 +262,7 @@ protected:
     VirtualClock m_clock;
     BrowserCapture m_browser;
     Frame* m_frame = nullptr;
+    int m_folders = 0;
 };
 
 }  // namespace windowtest
