@@ -101,6 +101,14 @@ bool ProgrammerFrame::SelectedChipFacts(ChipFacts* facts) const
     return true;
 }
 
+void ProgrammerFrame::InitGridsForSelectedChip()
+{
+    ChipFacts chip;
+    SelectedChipFacts(&chip);
+    InitFlashGrid(chip.flashBytes / 2);
+    InitEEPROMGrid(chip.eepromBytes);
+}
+
 void ProgrammerFrame::ShowSelectedChip()
 {
     ChipFacts chip;

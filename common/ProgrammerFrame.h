@@ -245,6 +245,10 @@ protected:
 
     // Construction steps both windows take, in this order around their own.
     void CheckInstalledFiles(std::initializer_list<InstalledFile> files);
+    // The grids sized for the selected chip; without a chip they are still
+    // set up (read-only flash, labels), empty and with the EEPROM page
+    // disabled, as for a chip without memory.
+    void InitGridsForSelectedChip();
     void ShowSelectedChip();  // the status texts, the placement picture and the icon
     void FinishConstruction();
 

@@ -10,6 +10,12 @@
 #include <cstring>
 
 namespace usblink {
+
+const ErrorBox& NoBox()
+{
+    static const ErrorBox box;
+    return box;
+}
 namespace {
 
 constexpr std::uint8_t kConfirmed = 1;

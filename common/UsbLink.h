@@ -22,6 +22,9 @@ struct ErrorBox
     wxString caption;
 };
 
+// No box: the request fails silently.
+const ErrorBox& NoBox();
+
 // One vendor control request on endpoint 0.
 struct Request
 {

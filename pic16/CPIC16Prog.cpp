@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+using usblink::NoBox;
 using usblink::VendorIn;
 
 namespace {
@@ -48,12 +49,6 @@ constexpr unsigned kByteFieldMax = 0xFF;
 usblink::ErrorBox Box(const char* text)
 {
     return usblink::ErrorBox{text, commontexts::kUsbErrorCaption};
-}
-
-const usblink::ErrorBox& NoBox()
-{
-    static const usblink::ErrorBox box;
-    return box;
 }
 
 const usblink::BufferSettings& BufferSettings()

@@ -44,10 +44,7 @@ LumtrakFrm::LumtrakFrm(wxWindow* parent, wxWindowID id, const wxString& title, c
     LoadAppState();
     InitData();
 
-    ChipFacts chip;
-    SelectedChipFacts(&chip);
-    InitFlashGrid(chip.flashBytes / 2);
-    InitEEPROMGrid(chip.eepromBytes);
+    InitGridsForSelectedChip();
     TakeOutUnusedPages();
     InitConfigTable();
 

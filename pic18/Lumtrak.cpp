@@ -37,12 +37,6 @@ const usblink::ErrorBox& UsbErrorBox()
     return box;
 }
 
-const usblink::ErrorBox& NoBox()
-{
-    static const usblink::ErrorBox box;
-    return box;
-}
-
 const usblink::BufferSettings& BufferSettings()
 {
     static const usblink::BufferSettings settings = [] {
@@ -63,6 +57,7 @@ std::uint16_t High16(std::uint32_t address) { return static_cast<std::uint16_t>(
 
 }  // namespace
 
+using usblink::NoBox;
 using usblink::VendorIn;
 
 int CLumtrak::Start(int vppSelect)

@@ -34,12 +34,7 @@ LumtrakFrm::LumtrakFrm(wxWindow* parent, wxWindowID id, const wxString& title, c
     LoadAppState();
     InitData();
 
-    // Without a chip the grids are still set up (read-only flash, labels),
-    // empty and with the EEPROM page disabled, as for a chip without memory.
-    ChipFacts chip;
-    SelectedChipFacts(&chip);
-    InitFlashGrid(chip.flashBytes / 2);
-    InitEEPROMGrid(chip.eepromBytes);
+    InitGridsForSelectedChip();
     InitConfigTable();
 
     ShowSelectedChip();
