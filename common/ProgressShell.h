@@ -6,6 +6,8 @@
 // engine.
 #pragma once
 
+#include "ProgrammingMode.h"
+
 #include <wx/dialog.h>
 #include <wx/imaglist.h>
 #include <wx/timer.h>
@@ -89,10 +91,6 @@ public:
         ICON_WARNING = 2,
         ICON_MESSAGE = 3,
     };
-
-    // The programming mode that powers the target in the ZIF socket with the
-    // chip's own Vpp select; any other mode is the ICSP header.
-    static constexpr std::int32_t kModeZif = 1;
 
 protected:
     // --- Steps every task starts and ends with (ProgressSteps.cpp) ---

@@ -82,7 +82,8 @@ bool ProgressShell::RefuseMemorySizes()
 int ProgressShell::ChooseVppSelect(unsigned chipVppSelect)
 {
     int select = kIcspVppSelect;
-    if (m_mode == kModeZif) {
+    // ZIF powers the target with the chip's own Vpp select; any other mode is the ICSP header.
+    if (m_mode == MODE_ZIF) {
         select = static_cast<int>(chipVppSelect);
         Message(commontexts::kZifMode);
     } else {

@@ -45,9 +45,9 @@ std::uint32_t Pic18HexImage::EepromBytes() const
 
 void Pic18HexImage::Blank()
 {
-    std::memset(m_images.flash, kBlankByte, kFlashImageBytes);
-    std::memset(m_images.eeprom, kBlankByte, kEepromImageBytes);
-    std::memset(m_images.config, kBlankByte, kConfigBytes);
+    BlankFlashImage(m_images.flash, kFlashImageBytes, kPic18BlankWord);
+    BlankByteImage(m_images.eeprom, kEepromImageBytes);
+    BlankByteImage(m_images.config, kConfigBytes);
     std::memset(m_images.configWrite, 0, kConfigBytes);
 }
 

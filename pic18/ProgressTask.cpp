@@ -180,7 +180,7 @@ bool ProgressDlg::VerifyFlashPhase()
 bool ProgressDlg::ReadFlashPhase()
 {
     BeginPhase(ostreltexts::kReadingFlash, ostreltexts::kReadingFlash, m_chip->GetFlashSize());
-    std::fill(m_flash, m_flash + kFlashImageBytes, kBlankByte);
+    BlankFlashImage(m_flash, kFlashImageBytes, kPic18BlankWord);
     if (!ReadBlocks(m_chip->GetFlashSize(), m_flash, FetchFrom(false)))
         return false;
 
@@ -229,7 +229,7 @@ bool ProgressDlg::VerifyEepromPhase()
 bool ProgressDlg::ReadEepromPhase()
 {
     BeginPhase(commontexts::kReadingEeprom, commontexts::kReadingEeprom, m_chip->GetEEPROMSize());
-    std::fill(m_eeprom, m_eeprom + kEepromImageBytes, kBlankByte);
+    BlankByteImage(m_eeprom, kEepromImageBytes);
     if (!ReadBlocks(m_chip->GetEEPROMSize(), m_eeprom, FetchFrom(true)))
         return false;
 
@@ -245,7 +245,7 @@ bool ProgressDlg::ReadConfigPhase()
     Message(commontexts::kReadingConfig);
     WxGauge1->SetRange(kConfigReadRange);
 
-    std::fill(m_config, m_config + kConfigBytes, kBlankByte);
+    BlankByteImage(m_config, kConfigBytes);
     std::fill(m_configWrite, m_configWrite + kConfigBytes, 1);
 
     const bool read = RunBlocks(kConfigBytes, 1, 0, [&](unsigned index) {

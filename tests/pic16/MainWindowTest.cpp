@@ -3,6 +3,7 @@
 #include "LumtrakWindowFixture.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -216,6 +217,48 @@ TEST_F(LumtrakWindowTest, EachOfTheTenInstalledFilesIsChecked)
     EXPECT_EQ(m_boxes.Shown()[before + 1].text,
               "File: ./Help/TermsAndConditions.htm NOT found! Application Cannot Run!");
     FinishDestruction();
+}
+
+}  // namespace
+
+namespace {
+
+// What the shared window mends holds in Lumtrak too.
+TEST_F(LumtrakWindowTest, EveryPickOfAChipUnticksThePlacementConfirmation)
+{
+    Create();
+    wxMenuBar* menuBar = m_frame->GetMenuBar();
+    for (int chip : {k877A, k628A, k628A}) {
+        m_frame->WxConfirmPlacement->SetValue(true);
+        ActivateMenuItem(menuBar->FindItem(LumtrakFrm::ID_CHIP_FIRST + chip));
+        EXPECT_FALSE(m_frame->WxConfirmPlacement->GetValue()) << chip;
+        EXPECT_EQ(chip, m_frame->m_selectedChip);
+    }
+}
+
+class LumtrakWithoutChipsTest : public LumtrakWindowFixture
+{
+protected:
+    LumtrakWithoutChipsTest() : LumtrakWindowFixture("<?xml version=\"1.0\"?>\n<CHIPLIST>\n</CHIPLIST>\n") {}
+};
+
+TEST_F(LumtrakWithoutChipsTest, AnEmptyChipListLeavesEveryCommandHarmless)
+{
+    WriteFile(std::string(RegistryFile(lumtraktexts::kRegistryApplication).utf8_str()),
+              "[State]\nSelectedChip=7\nMode=0\n");
+    Create();
+    EXPECT_EQ(m_frame->SelectedChip(), nullptr);
+    EXPECT_EQ(StatusField(LumtrakFrm::kStatusChipField), "Chip:");
+    EXPECT_EQ(m_frame->WxFlashGrid->GetNumberRows(), 0);
+    EXPECT_FALSE(m_frame->WxEEPROMPage->IsEnabled());
+
+    Sim().AddProgrammer();
+    for (int id : {int(LumtrakFrm::ID_TOOL_CHIPINFO), int(LumtrakFrm::ID_READ_ALL), int(LumtrakFrm::ID_WRITE_ALL),
+                   int(LumtrakFrm::ID_ERASE_FORCED), int(LumtrakFrm::ID_FILE_OPEN), int(LumtrakFrm::ID_FILE_SAVE),
+                   int(LumtrakFrm::ID_FILE_RELOAD)})
+        Command(id);
+    EXPECT_TRUE(m_boxes.Shown().empty());
+    EXPECT_TRUE(Sim().Log().empty());
 }
 
 }  // namespace
