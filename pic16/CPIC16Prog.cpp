@@ -44,6 +44,7 @@ constexpr std::uint32_t kSequenceDone = 1;
 constexpr int kIncrementsToConfigWord = 7;
 
 constexpr std::uint8_t kStatusDone = 1;
+constexpr int kBufferBytes = 64;  // the programmer's buffer, read whole
 constexpr unsigned kByteFieldMax = 0xFF;
 
 usblink::ErrorBox Box(const char* text)
@@ -96,18 +97,21 @@ int CPIC16Prog::SetBufferSize(int size)
     return usblink::SetBufferSize(m_handle, size, BufferSettings());
 }
 
+// A write or read that moved fewer bytes than asked for fails as well: the
+// programmer would program what was left in its buffer, and a block that
+// did not arrive must not be taken for chip data.
 int CPIC16Prog::WriteBuffer(const std::uint8_t* data, int count)
 {
     if (!m_connected)
         return 0;
-    return usblink::WriteBuffer(m_handle, data, count, BufferSettings()) < 0 ? 0 : 1;
+    return usblink::WriteBuffer(m_handle, data, count, BufferSettings()) == count ? 1 : 0;
 }
 
 int CPIC16Prog::ReadBuffer(std::uint8_t* destination)
 {
     if (!m_connected)
         return 0;
-    return usblink::ReadBuffer(m_handle, destination, BufferSettings()) < 0 ? 0 : 1;
+    return usblink::ReadBuffer(m_handle, destination, BufferSettings()) == kBufferBytes ? 1 : 0;
 }
 
 int CPIC16Prog::ResetBuffer()

@@ -569,10 +569,14 @@ TEST_F(TaskEngine, FailedBlockRequestsEndThroughPowerOff)
         std::vector<wxString> boxes;
         Rows phaseRows;  // the phase's rows before the failure
         std::size_t blocksRead;  // whole blocks that reached the image
+        int result = tolvansim::kErrorIo;  // what the failing transfer returns
     };
     const Case cases[] = {
         {"buffer read in the middle of a flash read", TASK_READ_FLASH, 12, 3,
          {"CPIC16Prog::ReadBuffer - USB Error !!!"}, {{'M', "Reading Flash ..."}}, 2},
+        // A reply without its bytes is no block either.
+        {"empty buffer reply in the middle of a flash read", TASK_READ_FLASH, 12, 3, {},
+         {{'M', "Reading Flash ..."}}, 2, 0},
         {"block read in the middle of an EEPROM read", TASK_READ_EEPROM, 32, 2,
          {"CPIC16Prog::ReadEEPROM() - USB Error !!!"}, {{'M', "Reading EEPROM Memory ..."}}, 1},
         {"buffer read of the EEPROM verify", TASK_WRITE_EEPROM, 12, 1,
@@ -607,7 +611,7 @@ TEST_F(TaskEngine, FailedBlockRequestsEndThroughPowerOff)
         const std::vector<std::uint8_t> chipBytes = image;
         if (read)
             std::fill(image.begin(), image.end(), 0xEE);
-        Sim().FailRequest(c.request, c.nth);
+        Sim().FailRequest(c.request, c.nth, c.result);
         configWord = 0x1111;
 
         const Pic16TaskResult result = Run(c.task);
