@@ -4,6 +4,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -15,12 +16,17 @@ constexpr std::size_t kByteCountDigits = 2;
 // Start mark, byte count, load offset and type before the data; the checksum after it.
 constexpr std::size_t kRecordFrameChars = 11;
 
-// True when the line holds exactly the characters its byte count promises,
-// with no zero byte among them.
+// True when the line holds every character its byte count promises, with no
+// zero byte among them; after them only white space may follow (a blank or
+// a stray CR that an editor left).
 bool MatchesByteCount(const std::string& line)
 {
     const unsigned byteCount = CHexRecord::HexToInt(line.substr(kByteCountPos, kByteCountDigits).c_str());
-    return std::strlen(line.c_str()) == line.size() && line.size() == kRecordFrameChars + 2 * byteCount;
+    const std::size_t recordChars = kRecordFrameChars + 2 * byteCount;
+    if (std::strlen(line.c_str()) != line.size() || line.size() < recordChars)
+        return false;
+    return std::all_of(line.begin() + recordChars, line.end(),
+                       [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
 }
 }  // namespace
 

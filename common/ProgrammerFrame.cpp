@@ -165,12 +165,23 @@ void ProgrammerFrame::WxTimer1Timer(wxTimerEvent& WXUNUSED(event))
     }
 }
 
-int ProgrammerFrame::ShowTaskDialog(wxDialog& dialog)
+int ProgrammerFrame::PausePoll()
 {
     const int pollInterval = WxTimer1->GetInterval() > 0 ? WxTimer1->GetInterval() : kPollIntervalMs;
     WxTimer1->Stop();
-    const int result = dialog.ShowModal();
+    return pollInterval;
+}
+
+void ProgrammerFrame::ResumePoll(int pollInterval)
+{
     WxTimer1->Start(pollInterval, wxTIMER_CONTINUOUS);
+}
+
+int ProgrammerFrame::ShowTaskDialog(wxDialog& dialog)
+{
+    const int pollInterval = PausePoll();
+    const int result = dialog.ShowModal();
+    ResumePoll(pollInterval);
     return result;
 }
 

@@ -282,6 +282,10 @@ protected:
     // Shows a task's modal dialog with the poll stopped, so the task has the
     // link to itself, and restarts the poll with its previous interval.
     int ShowTaskDialog(wxDialog& dialog);
+    // The two halves of that, for a command that shows its result first:
+    // PausePoll gives the interval that ResumePoll starts again.
+    int PausePoll();
+    void ResumePoll(int pollInterval);
 
     // HEX files: the steps around each program's address map.
     // Reads the file with the given load into images of the caller's own;

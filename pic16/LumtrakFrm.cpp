@@ -31,7 +31,7 @@ LumtrakFrm::LumtrakFrm(wxWindow* parent, wxWindowID id, const wxString& title, c
         {"./Data/commctrl.dll", installed::kLogoDigest},
         {"./Data/usbiocustom.dll", installed::kBannerDigest},
         {"./TolvanPIC.jpg", installed::kHardwareDigest},
-        {"./Hardware/TolvanPIC.jpg", installed::kHardwareCopyDigest},
+        {"./Hardware/TolvanPIC.jpg", installed::kHardwareDigest},  // both copies, one digest
         {"./Help/ContactUs.htm", installed::kContactUsDigest},
         {"./Help/Help.htm", installed::kHelpDigest},
         {"./Help/Installing.htm", installed::kInstallingDigest},

@@ -84,12 +84,14 @@ private:
         bool lendsFlash;
         bool lendsEeprom;
         const char* wordInvalidText;
+        bool resumesPollItself = false;  // the command starts the poll again after its refresh
     };
     struct TaskOutcome
     {
         bool ran = false;      // the placement and the word were fine: the task ran
         bool success = false;  // the whole task succeeded
         std::int32_t configWord = 0;
+        int pausedPollInterval = 0;  // for a command that resumes the poll itself
     };
     // After the placement confirmation and the word check, runs the task in
     // the progress dialog with the poll paused.

@@ -54,7 +54,12 @@ LumtrakFrm::TaskOutcome LumtrakFrm::RunDeviceCommand(const DeviceCommand& comman
     if (command.lendsEeprom)
         dialog.m_eeprom = m_eeprom;
     dialog.m_configWord = word;
-    ShowTaskDialog(dialog);
+    if (command.resumesPollItself) {
+        outcome.pausedPollInterval = PausePoll();
+        dialog.ShowModal();
+    } else {
+        ShowTaskDialog(dialog);
+    }
 
     outcome.ran = true;
     outcome.success = dialog.m_success;
@@ -101,13 +106,15 @@ void LumtrakFrm::ReadeepromClick(wxCommandEvent&)
 
 void LumtrakFrm::ReadconfigClick(wxCommandEvent&)
 {
-    const TaskOutcome outcome = RunDeviceCommand({TASK_READ_CONFIG, false, false, nullptr});
+    // The poll starts again only once the word (or the failure) is shown.
+    const TaskOutcome outcome = RunDeviceCommand({TASK_READ_CONFIG, false, false, nullptr, true});
     if (!outcome.ran)
         return;
     if (!outcome.success)
         ShowReadFailure();
     ShowConfigWord(outcome.success, outcome.configWord);
     WxNotebook1->ChangeSelection(kConfigWordPageIndex);
+    ResumePoll(outcome.pausedPollInterval);
 }
 
 void LumtrakFrm::ReadallClick(wxCommandEvent&)

@@ -5,6 +5,7 @@
 
 #include "CommonTexts.h"
 #include "NumberParse.h"
+#include "HexWriter.h"
 #include "Services.h"
 #include "pic16/LumtrakTexts.h"
 #include "pic16/Pic16HexImage.h"
@@ -38,7 +39,7 @@ void LumtrakFrm::OnFileOpen(wxCommandEvent&)
         SetTitle(commontexts::kMainTitle);
         return;
     }
-    SetTitle(wxString::Format(commontexts::kLoadedTitleFormat, path));
+    SetTitle(wxString::Format(lumtraktexts::kLoadedTitleFormat, path));
     m_hexPath = path;
 }
 
@@ -81,6 +82,11 @@ void LumtrakFrm::FilesaveClick(wxCommandEvent&)
     if (!AskWhatToSave(&choice, &path))
         return;
 
+    HexFileWriter file;
+    if (!file.Open(path)) {
+        ReportSave(false);
+        return;
+    }
     // The configuration word as its box reads; the file goes without it when
     // the box holds no hexadecimal number.
     unsigned long word = 0;
@@ -89,7 +95,8 @@ void LumtrakFrm::FilesaveClick(wxCommandEvent&)
         services::ShowMessage(lumtraktexts::kInvalidConfigWordSaved, lumtraktexts::kInvalidValueCaption,
                               wxOK | wxCENTRE | wxICON_EXCLAMATION);
     const std::uint16_t configWord = static_cast<std::uint16_t>(word);
-    ReportSave(Pic16HexImage(ImagesOf(*this, *chip)).SaveFile(path, choice, wordValid ? &configWord : nullptr));
+    Pic16HexImage(ImagesOf(*this, *chip)).Write(file, choice, wordValid ? &configWord : nullptr);
+    ReportSave(file.Close());
 }
 
 int LumtrakFrm::AllBlank(const std::uint8_t* block)

@@ -114,6 +114,7 @@ constexpr char kConfigWordRead[] = "Read";
 constexpr char kConfigWordFormat[] = "%04X";
 
 // --- HEX files ---
+constexpr char kLoadedTitleFormat[] = "Corvane Tolvan - PIC [%s]";
 constexpr char kInvalidConfigWordSaved[] = "Invalid Value for Configuration Word !";
 constexpr char kInvalidValueCaption[] = "Invalid Value Entered";
 

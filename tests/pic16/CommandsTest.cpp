@@ -72,9 +72,12 @@ TEST_F(LumtrakCommandsTest, InZifModeEveryCommandAsksForThePlacementFirst)
     }
     EXPECT_TRUE(Sim().Log().empty()) << "nothing was sent";
 
-    // With the tick the command runs.
+    // With the tick the command runs, the poll stopped meanwhile.
     m_frame->WxConfirmPlacement->SetValue(true);
-    EXPECT_TRUE(Run(LumtrakFrm::ID_READ_CONFIG).ended);
+    m_frame->WxTimer1->Start(LumtrakFrm::kPollIntervalMs);
+    const windowtest::DialogRun run = Run(LumtrakFrm::ID_READ_CONFIG);
+    EXPECT_TRUE(run.ended);
+    EXPECT_FALSE(run.pollRunningDuring);
 }
 
 TEST_F(LumtrakCommandsTest, TheConfigurationWordIsTakenFromItsBox)
@@ -135,6 +138,8 @@ TEST_F(LumtrakCommandsTest, AFailedReadBlanksWhatItReadAndSaysSo)
     EXPECT_EQ(m_boxes.Shown().back().text, "No Data Read !");
     EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "3FFF");
     EXPECT_EQ(m_frame->WxNotebook1->GetSelection(), LumtrakFrm::kConfigWordPageIndex);
+    EXPECT_TRUE(m_frame->WxTimer1->IsRunning()) << "the poll runs again after the word is shown";
+    EXPECT_EQ(m_frame->WxTimer1->GetInterval(), LumtrakFrm::kPollIntervalMs);
 }
 
 TEST_F(LumtrakCommandsTest, ChipInfoShowsTheWholeRecord)

@@ -59,7 +59,7 @@ TEST_F(LumtrakHexTest, OpenFillsImagesWordAndTitleAndRemembersThePath)
     EXPECT_EQ(FlashCell(0, 0), "0201");
     EXPECT_EQ(FlashCell(0, 2), "3FFF");
     EXPECT_EQ(m_frame->WxEEPROMGrid->GetCellValue(0, 7), "08");
-    EXPECT_EQ(m_frame->GetTitle(), "Corvane Tolvan - PIC " + file.string());
+    EXPECT_EQ(m_frame->GetTitle(), "Corvane Tolvan - PIC [" + file.string() + "]");
     EXPECT_EQ(m_frame->m_hexPath, file.string());
 
     // Only a configuration record: the grids show the blank words, the box the file's word.

@@ -53,6 +53,16 @@ TEST_F(Pic16HexImageTest, ConfigurationRecordGivesTheWordAndNothingElse)
     EXPECT_EQ(images.eeprom[kEepromImageBytes - 1], 0xFF);
 }
 
+TEST_F(Pic16HexImageTest, WhiteSpaceAfterARecordIsNoFault)
+{
+    for (const char* ending : {" \n", "\r\r\n", "\t\n"}) {
+        SCOPED_TRACE(ending);
+        ASSERT_EQ(Load(std::string(":02400E007A3FF7") + ending + kEnd), HexLoadStatus::Loaded);
+        EXPECT_EQ(image->ConfigWord(), 0x3F7A);
+    }
+    EXPECT_EQ(Load(std::string(":02400E007A3FF7x\n") + kEnd), HexLoadStatus::InvalidLine);
+}
+
 TEST_F(Pic16HexImageTest, RecordsAreStoredByTheMap)
 {
     const struct
