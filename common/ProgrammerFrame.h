@@ -226,6 +226,7 @@ public:
     };
 
     static constexpr int kPollIntervalMs = 250;
+    static constexpr int kGridColumns = 8;  // both grids: 8 words or 8 bytes a row
     static constexpr int kEEPROMPageIndex = 1;
     // Status bar fields: menu and tool help, the chip, the programming mode.
     static constexpr int kStatusHelpField = 0;

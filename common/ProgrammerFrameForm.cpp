@@ -36,7 +36,7 @@ namespace {
 
 constexpr int kToolBitmapSide = 48;
 constexpr int kGridRows = 5;
-constexpr int kGridColumns = 8;
+constexpr int kGridColumns = ProgrammerFrame::kGridColumns;
 constexpr int kGridCellWidth = 50;
 constexpr int kGridCellHeight = 25;
 constexpr int kGridRowLabelWidth = 50;

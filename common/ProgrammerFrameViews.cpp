@@ -22,7 +22,8 @@
 
 namespace {
 
-constexpr int kGridColumns = 8;
+constexpr int kGridColumns = ProgrammerFrame::kGridColumns;
+
 constexpr int kFlashBytesPerRow = 16;
 constexpr int kEEPROMBytesPerRow = 8;
 constexpr int kFlashWordsPerRow = 8;

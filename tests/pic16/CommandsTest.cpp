@@ -175,8 +175,7 @@ TEST_F(LumtrakCommandsTest, AnAssembledProgramWrittenWithWriteAllEndsUpInTheChip
     const fs::path dir = m_tree.Dir() / "program";
     fs::create_directories(dir);
     const fs::path file = hextools::Assemble(dir, "program", kPic16ProgramProcessor, kPic16Program);
-    HexFound found;
-    wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_OPEN), FileChosen(file.string()), ReportSeen(&found));
+    const HexFound found = Open(file);
     ASSERT_TRUE(found.flash && found.eeprom && found.config);
 
     const windowtest::DialogRun written = Run(LumtrakFrm::ID_WRITE_ALL);

@@ -22,15 +22,6 @@ const std::string kEeprom1to8 = ":10420000010002000300040005000600070008008A\n";
 class LumtrakHexTest : public LumtrakWindowFixture
 {
 protected:
-
-    // File > Open of a file that loads: the report must be shown.
-    HexFound Open(const fs::path& path)
-    {
-        HexFound found;
-        wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_OPEN), FileChosen(path.string()), ReportSeen(&found));
-        return found;
-    }
-
     // File > Open of a file that does not load: no report.
     void OpenFailing(const fs::path& path)
     {

@@ -33,15 +33,6 @@ namespace fs = std::filesystem;
 class HexCommandsTest : public CommandsFixture
 {
 protected:
-
-    // Loads a file through File > Open; the report must be shown.
-    HexFound Open(const fs::path& path)
-    {
-        HexFound found;
-        wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_OPEN), FileChosen(path.string()), ReportSeen(&found));
-        return found;
-    }
-
     // A load that fails: the file dialog is the only dialog. A report shown
     // all the same is answered, and is a failure.
     void OpenFailing(const fs::path& path)

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "CommonTexts.h"
+#include "DialogTestSupport.h"
 #include "ProgressShell.h"
 #include "TestSupport.h"
 #include "TolvanSim.h"
@@ -192,6 +193,14 @@ protected:
         const fs::path path = NewFolder() / name;
         WriteFile(path, content);
         return path;
+    }
+
+    // Loads a file through File > Open; the report must be shown.
+    HexFound Open(const fs::path& path)
+    {
+        HexFound found;
+        wxTEST_DIALOG(Command(Frame::ID_FILE_OPEN), FileChosen(path.string()), ReportSeen(&found));
+        return found;
     }
 
     fs::path NewFolder()
