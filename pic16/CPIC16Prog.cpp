@@ -252,76 +252,78 @@ int CPIC16Prog::Confirmed(const usblink::Request& request, const usblink::ErrorB
     return usblink::SendConfirmed(m_handle, request, box) ? 1 : 0;
 }
 
-// --- erase sequences (no step's result is tested: a failure has shown its box) ---
+// --- erase sequences (each stops at its first failed step: its box has been shown) ---
+
+std::uint32_t CPIC16Prog::EraseResult(bool sequenceWentThrough)
+{
+    return sequenceWentThrough ? kSequenceDone : kEraseFailed;
+}
 
 std::uint32_t CPIC16Prog::EraseFlash(bool eraseExtra, std::uint32_t mode)
 {
     if (mode == kBulkEraseMode) {
-        SerialWrite(tolvan::CMD_LOAD_DATA_PM, tolvan::kPic16FieldDataBits);
-        SerialCmdOnly(tolvan::CMD_BULK_ERASE_PM);
+        if (!SerialWrite(tolvan::CMD_LOAD_DATA_PM, tolvan::kPic16FieldDataBits) ||
+            !SerialCmdOnly(tolvan::CMD_BULK_ERASE_PM))
+            return kEraseFailed;
         Wait(kBulkErasePmMs);
-        if (eraseExtra)
-            SerialCmdOnly(tolvan::CMD_BEGIN_PROG);
+        if (eraseExtra && !SerialCmdOnly(tolvan::CMD_BEGIN_PROG))
+            return kEraseFailed;
         Wait(kFlashEraseSettleMs);
         return kSequenceDone;
     }
-    if (mode == kCodeProtectDisableMode) {
-        SerialWrite(tolvan::CMD_LOAD_DATA_PM, tolvan::kPic16FieldDataBits);
-        CodeProtectDisable();
-        return kSequenceDone;
-    }
+    if (mode == kCodeProtectDisableMode)
+        return EraseResult(SerialWrite(tolvan::CMD_LOAD_DATA_PM, tolvan::kPic16FieldDataBits) &&
+                           CodeProtectDisable());
     return mode;
 }
 
 std::uint32_t CPIC16Prog::EraseEEPROM(bool eraseExtra, std::uint32_t mode)
 {
     if (mode == kBulkEraseMode) {
-        SerialCmdOnly(tolvan::CMD_BULK_ERASE_DM);
-        if (eraseExtra)
-            SerialCmdOnly(tolvan::CMD_BEGIN_PROG);
+        if (!SerialCmdOnly(tolvan::CMD_BULK_ERASE_DM) ||
+            (eraseExtra && !SerialCmdOnly(tolvan::CMD_BEGIN_PROG)))
+            return kEraseFailed;
         Wait(kBulkEraseDmMs);
         return kSequenceDone;
     }
-    if (mode == kCodeProtectDisableMode) {
-        SerialWrite(tolvan::CMD_LOAD_DATA_DM, tolvan::kPic16FieldDataBits);
-        CodeProtectDisable();
-        return kSequenceDone;
-    }
+    if (mode == kCodeProtectDisableMode)
+        return EraseResult(SerialWrite(tolvan::CMD_LOAD_DATA_DM, tolvan::kPic16FieldDataBits) &&
+                           CodeProtectDisable());
     return mode;
 }
 
 std::uint32_t CPIC16Prog::ChipErase(std::uint32_t mode)
 {
     if (mode == kBulkEraseMode) {
-        SerialCmdOnly(tolvan::CMD_CHIP_ERASE);
+        if (!SerialCmdOnly(tolvan::CMD_CHIP_ERASE))
+            return kEraseFailed;
         Wait(kChipEraseMs);
         return kSequenceDone;
     }
-    if (mode == kCodeProtectDisableMode) {
-        GoToConfigWord(tolvan::kPic16FieldDataBits);
-        CodeProtectDisable();
-        return kSequenceDone;
-    }
+    if (mode == kCodeProtectDisableMode)
+        return EraseResult(GoToConfigWord(tolvan::kPic16FieldDataBits) && CodeProtectDisable());
     return mode;
 }
 
-void CPIC16Prog::CodeProtectDisable()
+bool CPIC16Prog::CodeProtectDisable()
 {
-    SerialCmdOnly(tolvan::CMD_ERASE_SETUP1);
-    SerialCmdOnly(tolvan::CMD_ERASE_SETUP2);
-    SerialCmdOnly(tolvan::CMD_BEGIN_PROG);
+    if (!SerialCmdOnly(tolvan::CMD_ERASE_SETUP1) || !SerialCmdOnly(tolvan::CMD_ERASE_SETUP2) ||
+        !SerialCmdOnly(tolvan::CMD_BEGIN_PROG))
+        return false;
     Wait(kCodeProtectDisableMs);
-    SerialCmdOnly(tolvan::CMD_ERASE_SETUP1);
-    SerialCmdOnly(tolvan::CMD_ERASE_SETUP2);
+    return SerialCmdOnly(tolvan::CMD_ERASE_SETUP1) && SerialCmdOnly(tolvan::CMD_ERASE_SETUP2);
 }
 
 // --- configuration word ---
 
-void CPIC16Prog::GoToConfigWord(std::uint16_t loadField)
+bool CPIC16Prog::GoToConfigWord(std::uint16_t loadField)
 {
-    SerialWrite(tolvan::CMD_LOAD_CONFIG, loadField);
+    if (!SerialWrite(tolvan::CMD_LOAD_CONFIG, loadField))
+        return false;
     for (int i = 0; i < kIncrementsToConfigWord; ++i)
-        SerialCmdOnly(tolvan::CMD_INC_ADDRESS);
+        if (!SerialCmdOnly(tolvan::CMD_INC_ADDRESS))
+            return false;
+    return true;
 }
 
 int CPIC16Prog::ReadConfig()
@@ -333,19 +335,20 @@ int CPIC16Prog::ReadConfig()
 
 bool CPIC16Prog::ReadConfig(std::uint16_t* word)
 {
-    ReEnterProgramming();
-    GoToConfigWord(0);
-    std::uint16_t field = 0;  // stays 0 when the read fails: reads as protected
-    const bool read = SerialRead(tolvan::CMD_READ_DATA_PM, &field) == 1;
-    *word = static_cast<std::uint16_t>(field >> 1);
+    std::uint16_t field = 0;
+    const bool read = ReEnterProgramming() && GoToConfigWord(0) &&
+                      SerialRead(tolvan::CMD_READ_DATA_PM, &field) == 1;
+    // A word that did not arrive reads as 0: fully protected.
+    *word = read ? static_cast<std::uint16_t>(field >> 1) : 0;
     return read;
 }
 
-void CPIC16Prog::WriteConfig(std::int32_t word)
+bool CPIC16Prog::WriteConfig(std::int32_t word)
 {
-    ReEnterProgramming();
-    GoToConfigWord(0);
-    SerialWrite(tolvan::CMD_LOAD_DATA_PM, tolvan::Pic16Field(static_cast<std::uint32_t>(word)));
-    SerialCmdOnly(tolvan::CMD_BEGIN_PROG);
+    if (!ReEnterProgramming() || !GoToConfigWord(0) ||
+        !SerialWrite(tolvan::CMD_LOAD_DATA_PM, tolvan::Pic16Field(static_cast<std::uint32_t>(word))) ||
+        !SerialCmdOnly(tolvan::CMD_BEGIN_PROG))
+        return false;
     Wait(kConfigProgramMs);
+    return true;
 }

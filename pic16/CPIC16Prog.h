@@ -50,19 +50,26 @@ public:
     int SerialRead(std::uint8_t command, std::uint16_t* word);
     int SerialCmdOnly(std::uint8_t command);
 
-    // Erase sequences: 1 for modes 0 and 1; any other mode sends nothing and
-    // is returned as it is.
+    // Erase sequences: 1 for modes 0 and 1 once every step went through; 0
+    // at the first step that failed or was not confirmed, after which nothing
+    // more is sent (the step has shown its box). Any other mode sends nothing
+    // and is returned as it is.
+    static constexpr std::uint32_t kEraseFailed = 0;
     std::uint32_t EraseFlash(bool eraseExtra, std::uint32_t mode);
     std::uint32_t EraseEEPROM(bool eraseExtra, std::uint32_t mode);
     std::uint32_t ChipErase(std::uint32_t mode);
 
     // The 14-bit configuration word at 0x2007; 0 (which reads as fully
-    // protected) when the serial read failed.
+    // protected) when it could not be read.
     int ReadConfig();
-    // The same read, telling whether the word really arrived, so that a word
-    // that was never read is neither shown nor written back.
+    // The same read, telling whether the word really arrived from 0x2007, so
+    // that a word that was never read is neither shown nor written back. It
+    // stops at the first step that fails.
     bool ReadConfig(std::uint16_t* word);
-    void WriteConfig(std::int32_t word);
+    // Programs the word at 0x2007; false at the first step that failed or was
+    // not confirmed, so that Begin Programming never follows a load that did
+    // not arrive (it would program whatever the latch held).
+    bool WriteConfig(std::int32_t word);
 
 private:
     int BlockWrite(std::uint8_t request, unsigned bpoCmd, unsigned tProg, unsigned endpCmd,
@@ -72,9 +79,11 @@ private:
     int PowerRequest(const usblink::Request& request, const char* errorText);
     int Confirmed(const usblink::Request& request, const usblink::ErrorBox& box);
     // Load Configuration, then on to the configuration word at 0x2007.
-    void GoToConfigWord(std::uint16_t loadField);
+    bool GoToConfigWord(std::uint16_t loadField);
     // Setup1, Setup2, begin, wait, Setup1, Setup2.
-    void CodeProtectDisable();
+    bool CodeProtectDisable();
+    // An erase sequence's result: done, or failed at a step.
+    static std::uint32_t EraseResult(bool sequenceWentThrough);
 
 public:
     // Set by the task engine before each power-on.

@@ -161,10 +161,14 @@ TEST_F(Pic16LinkTest, PowerUpFollowsTheChipsOrderWithItsWaits)
     });
     using P = std::vector<std::pair<int, unsigned long>>;
 
+    sim.ClearLog();
     EXPECT_EQ(link.EnterProgramming(), 1);
     EXPECT_EQ(timeline, (P{{22, 0}, {34, 500}, {33, 1000}}));
     EXPECT_EQ(clock.ElapsedMs(), 1500u);
-    EXPECT_EQ(sim.LogOf(tolvan::REQ_P16_VPP_HIGH).back().value, 2) << "the Vpp select";
+    EXPECT_EQ(WireOf(sim.Log()), (std::vector<Wire>{{kIn, tolvan::REQ_P16_ENTER, 0, 0, 0, 50},
+                                                    {kIn, tolvan::REQ_P16_VDD_HIGH, 0, 0, 0, 50},
+                                                    {kIn, tolvan::REQ_P16_VPP_HIGH, 2, 0, 0, 50}}))
+        << "the Vpp select in Vpp's request";
 
     timeline.clear();
     link.m_vppFirst = 1;
@@ -290,13 +294,72 @@ TEST_F(Pic16LinkTest, EraseSequencesSendTheirCommandsAndWaits)
         EXPECT_EQ(Steps(), c.steps);
         EXPECT_EQ(sequenceClock.Sleeps(), c.sleeps);
     }
+}
 
-    // The steps' results are not tested: a failed one shows its box and the rest go on.
-    sim.ClearLog();
-    sim.FailRequest(C, 1);
-    EXPECT_EQ(link.ChipErase(1), 1u);
-    EXPECT_EQ(sim.Log().size(), 13u);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"CPIC16Prog::SerialCmdOnly() - USB Error !!!"});
+// An erase or configuration sequence stops at its first step that fails (its
+// box is shown) or that the programmer does not confirm (no box): nothing
+// after it goes out, so no Begin Programming follows a load that did not
+// arrive, and the result says the sequence failed.
+TEST_F(Pic16LinkTest, SequencesStopAtTheirFirstFailedStep)
+{
+    using namespace tolvan;
+    constexpr int W = REQ_P16_SERIAL_WRITE, C = REQ_P16_SERIAL_CMD;
+    constexpr std::size_t kReEntry = 4;  // End, Enter, Vdd, Vpp
+    std::uint16_t word = 0;
+    const struct
+    {
+        const char* name;
+        std::function<bool(CPIC16Prog&)> call;
+        int request;  // the failing step's request
+        int nth;      // and its ordinal among that request's transfers
+        std::size_t sent;  // transfers up to and including the failing one
+    } cases[] = {
+        {"flash bulk: the bulk erase", [](CPIC16Prog& l) { return l.EraseFlash(true, 0) != 0; }, C, 1, 2},
+        {"flash bulk: the extra command", [](CPIC16Prog& l) { return l.EraseFlash(true, 0) != 0; }, C, 2, 3},
+        {"flash protect off: the load", [](CPIC16Prog& l) { return l.EraseFlash(false, 1) != 0; }, W, 1, 1},
+        {"EEPROM bulk: the bulk erase", [](CPIC16Prog& l) { return l.EraseEEPROM(true, 0) != 0; }, C, 1, 1},
+        {"EEPROM protect off: the last setup", [](CPIC16Prog& l) { return l.EraseEEPROM(false, 1) != 0; },
+         C, 5, 6},
+        {"chip erase command", [](CPIC16Prog& l) { return l.ChipErase(0) != 0; }, C, 1, 1},
+        {"chip protect off: an increment", [](CPIC16Prog& l) { return l.ChipErase(1) != 0; }, C, 3, 4},
+        {"chip protect off: begin", [](CPIC16Prog& l) { return l.ChipErase(1) != 0; }, C, 10, 11},
+        {"configuration write: the word's load", [](CPIC16Prog& l) { return l.WriteConfig(0x3F72); }, W, 2,
+         kReEntry + 1 + 7 + 1},
+        {"configuration write: an increment", [](CPIC16Prog& l) { return l.WriteConfig(0x3F72); }, C, 7,
+         kReEntry + 1 + 7},
+        {"configuration write: begin", [](CPIC16Prog& l) { return l.WriteConfig(0x3F72); }, C, 8,
+         kReEntry + 1 + 7 + 2},
+        {"configuration read: an increment", [&word](CPIC16Prog& l) { return l.ReadConfig(&word); }, C, 7,
+         kReEntry + 1 + 7},
+    };
+    for (const auto& c : cases) {
+        for (const bool transferFails : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (transferFails ? ", transfer failed" : ", not confirmed"));
+            sim.ClearLog();
+            MessageBoxScript script;
+            if (transferFails)
+                sim.FailRequest(c.request, c.nth);
+            else
+                sim.OverrideReplyByte(c.request, c.nth, 0);
+            EXPECT_FALSE(c.call(link));
+            EXPECT_EQ(sim.Log().size(), c.sent);
+            EXPECT_EQ(sim.Log().back().request, c.request);
+            EXPECT_EQ(script.Shown().size(), transferFails ? 1u : 0u);
+        }
+    }
+
+    // Neither configuration sequence talks to a chip that did not enter
+    // programming mode: the failed entry's boxes, and nothing more.
+    for (const bool write : {true, false}) {
+        SCOPED_TRACE(write ? "write" : "read");
+        sim.ClearLog();
+        MessageBoxScript script;
+        sim.FailRequest(REQ_P16_ENTER, 1);
+        EXPECT_FALSE(write ? link.WriteConfig(0x3F72) : link.ReadConfig(&word));
+        EXPECT_EQ(Steps(), (std::vector<Step>{{REQ_P16_END, 0, 0}, {REQ_P16_ENTER, 0, 0}}));
+        EXPECT_EQ(script.Shown().size(), 2u);
+    }
+    EXPECT_EQ(word, 0) << "a word that never arrived reads as protected";
 }
 
 TEST_F(Pic16LinkTest, ConfigurationWordSequences)
@@ -309,7 +372,7 @@ TEST_F(Pic16LinkTest, ConfigurationWordSequences)
         prefix.push_back({C, CMD_INC_ADDRESS, 0});
 
     sim.ClearLog();
-    link.WriteConfig(0x3FFF);
+    EXPECT_TRUE(link.WriteConfig(0x3FFF));
     std::vector<Step> write = prefix;
     write.push_back({W, CMD_LOAD_DATA_PM, 0x7FFE});
     write.push_back({C, CMD_BEGIN_PROG, 0});
