@@ -54,6 +54,9 @@ constexpr char kEepromErased[] = "EEPROM Memory Erased Successfully";
 constexpr char kErasingChipForced[] = "Erasing Chip (Forced) ...";
 constexpr char kErasingChipForcedLabel[] = "Erasing Chip (Forced)...";
 constexpr char kChipErased[] = "Chip Erased Successfully";
+// After an erase that did not lift a memory's code protection.
+constexpr char kFlashStillProtected[] = "Flash Memory is Still Code Protected, Erase Failed !";
+constexpr char kEepromStillProtected[] = "EEPROM Memory is Still Code Protected, Erase Failed !";
 // Program memory.
 constexpr char kWritingFlash[] = "Writing Flash Memory ...";
 constexpr char kFlashWritten[] = "Flash Memory Write Success";

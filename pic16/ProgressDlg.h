@@ -48,7 +48,7 @@ private:
     // The erase phases (ProgressErase.cpp).
     bool EraseFlashPhase();
     bool EraseEepromPhase();
-    void ForcedErasePhase();
+    bool ForcedErasePhase();
     // The memory phases (ProgressTask.cpp).
     bool WriteFlashPhase();
     bool VerifyFlashPhase();
@@ -57,7 +57,7 @@ private:
     bool WriteEepromPhase();
     bool VerifyEepromPhase();
     bool ReadConfigPhase();
-    void WriteConfigPhase();
+    bool WriteConfigPhase();
     void ShowOutcome();
 
     // Engine helpers.
@@ -67,8 +67,16 @@ private:
     // A Yes/No question before an erase; on No the rows saying so, false.
     bool UserAgrees(const char* question);
     // Label, rows and gauge of an erase, then ReEnterForErase.
-    void BeginErase(const char* label, unsigned eraseMode);
-    void ReEnterForErase();
+    bool BeginErase(const char* label, unsigned eraseMode);
+    bool ReEnterForErase();
+    // False, with the not-responding rows, for an erase sequence that failed.
+    bool EraseWentThrough(std::uint32_t eraseResult);
+    // The memories whose code protection an erase must have lifted.
+    enum class Protection { Flash, Eeprom, Both };
+    // Reads the configuration word again after an erase; false, with a row
+    // for each, when any of the memories still reads protected.
+    bool ProtectionLifted(Protection memories);
+    bool HasEeprom() const;
     void EndErase(const char* successRow);
     // Programming mode again, back at the start of every memory; false (with
     // the not-responding rows) when the programmer did not answer.

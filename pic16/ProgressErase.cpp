@@ -2,6 +2,9 @@
 // together with the rest of the chip, so before anything is wiped the engine
 // reads the configuration word and asks when more would go than the task
 // names. The forced erase asks nothing and runs every erase the chip knows.
+// An erase reports success only when every step of it went through and no
+// memory it set out to clear of code protection still reads protected: a
+// chip left protected would read back zeros and take no program.
 #include "pic16/ProgressDlg.h"
 
 #include "CommonTexts.h"
@@ -53,11 +56,15 @@ bool ProgressDlg::EraseFlashPhase()
             return false;
     }
 
-    BeginErase(lumtraktexts::kErasingFlash, m_chip->m_flashEraseMode);
-    if (flashOpen || !m_chip->m_chipErase)
-        m_prog->EraseFlash(m_chip->m_eraseExtra, m_chip->m_flashEraseMode);
-    else
-        m_prog->ChipErase(m_chip->m_chipEraseMode);
+    if (!BeginErase(lumtraktexts::kErasingFlash, m_chip->m_flashEraseMode))
+        return false;
+    const std::uint32_t erased = flashOpen || !m_chip->m_chipErase
+                                     ? m_prog->EraseFlash(m_chip->m_eraseExtra, m_chip->m_flashEraseMode)
+                                     : m_prog->ChipErase(m_chip->m_chipEraseMode);
+    if (!EraseWentThrough(erased))
+        return false;
+    if (!flashOpen && !ProtectionLifted(Protection::Flash))
+        return false;
     EndErase(lumtraktexts::kFlashErased);
     return true;
 }
@@ -76,30 +83,44 @@ bool ProgressDlg::EraseEepromPhase()
             return false;
     }
 
-    BeginErase(lumtraktexts::kErasingEeprom, m_chip->m_eepromEraseMode);
+    if (!BeginErase(lumtraktexts::kErasingEeprom, m_chip->m_eepromEraseMode))
+        return false;
+    std::uint32_t erased = 0;
     if (dataOpen)
-        m_prog->EraseEEPROM(m_chip->m_eraseExtra, m_chip->m_eepromEraseMode);
+        erased = m_prog->EraseEEPROM(m_chip->m_eraseExtra, m_chip->m_eepromEraseMode);
     else if (m_chip->m_chipErase)
-        m_prog->ChipErase(m_chip->m_chipEraseMode);
+        erased = m_prog->ChipErase(m_chip->m_chipEraseMode);
     else
-        m_prog->EraseFlash(m_chip->m_eraseExtra, m_chip->m_flashEraseMode);
+        erased = m_prog->EraseFlash(m_chip->m_eraseExtra, m_chip->m_flashEraseMode);
+    if (!EraseWentThrough(erased))
+        return false;
+    // A chip without EEPROM has no CPD bit: what stands there means something else.
+    if (!dataOpen && HasEeprom() && !ProtectionLifted(Protection::Eeprom))
+        return false;
     EndErase(lumtraktexts::kEepromErased);
     return true;
 }
 
-void ProgressDlg::ForcedErasePhase()
+// Nothing is read before the forced erase, so afterwards the word is read to
+// see that the erase took.
+bool ProgressDlg::ForcedErasePhase()
 {
     SetTaskLabel(lumtraktexts::kLabelBusy);
     Message(lumtraktexts::kErasingChipForced);
     SetTaskLabel(lumtraktexts::kErasingChipForcedLabel);
     SetGauge(kEraseGaugeRange, 0);
-    ReEnterForErase();
+    if (!ReEnterForErase())
+        return false;
 
-    if (m_chip->m_chipErase)
-        m_prog->ChipErase(m_chip->m_chipEraseMode);
-    m_prog->EraseFlash(m_chip->m_eraseExtra, m_chip->m_flashEraseMode);
-    m_prog->EraseEEPROM(m_chip->m_eraseExtra, m_chip->m_eepromEraseMode);
+    if (m_chip->m_chipErase && !EraseWentThrough(m_prog->ChipErase(m_chip->m_chipEraseMode)))
+        return false;
+    if (!EraseWentThrough(m_prog->EraseFlash(m_chip->m_eraseExtra, m_chip->m_flashEraseMode)) ||
+        !EraseWentThrough(m_prog->EraseEEPROM(m_chip->m_eraseExtra, m_chip->m_eepromEraseMode)))
+        return false;
+    if (!ProtectionLifted(HasEeprom() ? Protection::Both : Protection::Flash))
+        return false;
     EndErase(lumtraktexts::kChipErased);
+    return true;
 }
 
 // --- Erase helpers ---
@@ -121,24 +142,57 @@ bool ProgressDlg::UserAgrees(const char* question)
     return false;
 }
 
-void ProgressDlg::BeginErase(const char* label, unsigned eraseMode)
+bool ProgressDlg::BeginErase(const char* label, unsigned eraseMode)
 {
     Message(label);
     SetTaskLabel(label);
     Message(wxString::Format(lumtraktexts::kEraseModeFormat, static_cast<int>(eraseMode)));
     SetGauge(kEraseGaugeRange, 0);
-    ReEnterForErase();
+    return ReEnterForErase();
 }
 
 // The erase sequences send no address: they start from a fresh entry into
-// programming mode, with the chip settled on either side of it. Their single
-// requests report nothing, so neither does the re-entry here.
-void ProgressDlg::ReEnterForErase()
+// programming mode, with the chip settled on either side of it.
+bool ProgressDlg::ReEnterForErase()
 {
     YieldToEventLoop();
     services::SleepMilliseconds(kEraseSettleMs);
-    m_prog->ReEnterProgramming();
+    if (!ReEnter())
+        return false;
     services::SleepMilliseconds(kEraseSettleMs);
+    return true;
+}
+
+bool ProgressDlg::EraseWentThrough(std::uint32_t eraseResult)
+{
+    if (eraseResult != CPIC16Prog::kEraseFailed)
+        return true;
+    LogNotResponding();
+    return false;
+}
+
+bool ProgressDlg::ProtectionLifted(Protection memories)
+{
+    std::uint16_t word = 0;
+    if (!m_prog->ReadConfig(&word)) {
+        LogNotResponding();
+        return false;
+    }
+    bool lifted = true;
+    if (memories != Protection::Eeprom && !(word & kCodeProtectOff)) {
+        Error(lumtraktexts::kFlashStillProtected);
+        lifted = false;
+    }
+    if (memories != Protection::Flash && !(word & kDataProtectOff)) {
+        Error(lumtraktexts::kEepromStillProtected);
+        lifted = false;
+    }
+    return lifted;
+}
+
+bool ProgressDlg::HasEeprom() const
+{
+    return m_chip->GetEEPROMSize() != 0;
 }
 
 void ProgressDlg::EndErase(const char* successRow)

@@ -79,8 +79,8 @@ bool ProgressDlg::RunPoweredPhases()
         return false;
     if ((m_task & TASK_ERASE_EEPROM) && !EraseEepromPhase())
         return false;
-    if (m_task & TASK_FORCED_ERASE)
-        ForcedErasePhase();
+    if ((m_task & TASK_FORCED_ERASE) && !ForcedErasePhase())
+        return false;
     if ((m_task & TASK_WRITE_FLASH) && !(WriteFlashPhase() && VerifyFlashPhase()))
         return false;
     if ((m_task & TASK_READ_FLASH) && !ReadFlashPhase())
@@ -91,8 +91,8 @@ bool ProgressDlg::RunPoweredPhases()
         return false;
     if ((m_task & TASK_READ_CONFIG) && !ReadConfigPhase())
         return false;
-    if (m_task & TASK_WRITE_CONFIG)
-        WriteConfigPhase();
+    if ((m_task & TASK_WRITE_CONFIG) && !WriteConfigPhase())
+        return false;
     return true;
 }
 
@@ -209,7 +209,7 @@ bool ProgressDlg::ReadConfigPhase()
     return true;
 }
 
-void ProgressDlg::WriteConfigPhase()
+bool ProgressDlg::WriteConfigPhase()
 {
     SetPercent(commontexts::kPercentZero);
     BeginPhase(commontexts::kWritingConfig,
@@ -217,11 +217,17 @@ void ProgressDlg::WriteConfigPhase()
                kConfigGaugeRange);
     services::SleepMilliseconds(kConfigSettleMs);
 
-    m_prog->WriteConfig(m_configWord);  // no read-back: nothing to report
+    // There is no read-back: a step that did not go through is all there is
+    // to report.
+    if (!m_prog->WriteConfig(m_configWord)) {
+        LogNotResponding();
+        return false;
+    }
 
     Message(commontexts::kConfigWriteSuccess);
     EndPhase();
     YieldToEventLoop();
+    return true;
 }
 
 void ProgressDlg::ShowOutcome()

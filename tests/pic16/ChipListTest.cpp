@@ -6,7 +6,6 @@
 #include <wx/grid.h>
 #include <wx/menu.h>
 
-#include <fstream>
 #include <functional>
 
 using namespace lumtrakwindowtest;
@@ -162,13 +161,7 @@ TEST_F(Pic16ChipListTest, AFileThatCannotBeLoadedShowsOneBoxAndNoChips)
 class ShippedChipListTest : public windowtest::WindowFixture<LumtrakFrm>
 {
 protected:
-    ShippedChipListTest() : WindowFixture(InstalledList()) {}
-
-    static std::string InstalledList()
-    {
-        std::ifstream in("./Data/chips.xml", std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    ShippedChipListTest() : WindowFixture(windowtest::InstalledChipList()) {}
 };
 
 TEST_F(ShippedChipListTest, EveryShippedChipLoadsSilentlyAndIsSelectable)

@@ -21,6 +21,34 @@
 #include <string>
 #include <vector>
 
+// Write All and Read All of a chip with EEPROM.
+constexpr int kWriteAll = TASK_ERASE_FLASH | TASK_ERASE_EEPROM | TASK_WRITE_FLASH | TASK_WRITE_EEPROM |
+                          TASK_WRITE_CONFIG;  // 0x18E0
+constexpr int kReadAll = TASK_READ_FLASH | TASK_READ_EEPROM | TASK_READ_CONFIG;
+
+// Request sequences as Pic16TaskTest::Wire() gives them.
+inline std::vector<std::string> Repeat(int times, const std::vector<std::string>& group)
+{
+    std::vector<std::string> all;
+    for (int i = 0; i < times; ++i)
+        all.insert(all.end(), group.begin(), group.end());
+    return all;
+}
+
+inline std::vector<std::string> Cat(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// Power-up: Vdd, then Vpp.
+inline const std::vector<std::string> kEnter = {"22", "34", "33"};
+inline const std::vector<std::string> kReEnter = {"23", "22", "34", "33"};
+// Load Configuration, seven increments, one serial read.
+inline const std::vector<std::string> kReadConfigWord = Cat({kReEnter, {"28"}, Repeat(7, {"30"}), {"29"}});
+
 // What the PIC16 dialog hands back besides what it shows.
 struct Pic16TaskResult : TaskResult
 {

@@ -14,34 +14,8 @@ namespace {
 
 using tolvansim::Pic16Target;
 
-constexpr int kWriteAll = TASK_ERASE_FLASH | TASK_ERASE_EEPROM | TASK_WRITE_FLASH |
-                          TASK_WRITE_EEPROM | TASK_WRITE_CONFIG;  // 0x18E0
-constexpr int kReadAll = TASK_READ_FLASH | TASK_READ_EEPROM | TASK_READ_CONFIG;
-
 // CP and CPD set: nothing protected, so the chip reads back after the write.
 constexpr std::int32_t kOpenConfigWord = 0x3F72;
-
-std::vector<std::string> Repeat(int times, const std::vector<std::string>& group)
-{
-    std::vector<std::string> all;
-    for (int i = 0; i < times; ++i)
-        all.insert(all.end(), group.begin(), group.end());
-    return all;
-}
-
-std::vector<std::string> Cat(std::initializer_list<std::vector<std::string>> parts)
-{
-    std::vector<std::string> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-// Power-up: Vdd, then Vpp.
-const std::vector<std::string> kEnter = {"22", "34", "33"};
-const std::vector<std::string> kReEnter = {"23", "22", "34", "33"};
-// Load Configuration, seven increments, one serial read.
-const std::vector<std::string> kReadConfigWord = Cat({kReEnter, {"28"}, Repeat(7, {"30"}), {"29"}});
 
 Rows WriteAllRows(const std::string& configHex)
 {
@@ -407,7 +381,8 @@ TEST_F(TaskEngine, UnreadableConfigWordIsTakenAsProtected)
 }
 
 // The forced erase runs every erase the chip knows without asking; the
-// erase-extra flag of the record completes a chip's bulk erase.
+// erase-extra flag of the record completes a chip's bulk erase. Only then is
+// the configuration word read, to see that the erase took.
 TEST_F(TaskEngine, ForcedEraseWipesTheChipWithoutAsking)
 {
     struct Case
@@ -439,11 +414,11 @@ TEST_F(TaskEngine, ForcedEraseWipesTheChipWithoutAsking)
                                      {{'M', "Erasing Chip (Forced) ..."}, {'S', "Chip Erased Successfully"}},
                                      PowerOffRows(), SuccessEnd()}));
         EXPECT_TRUE(boxes.Shown().empty());
-        EXPECT_EQ(Sim().Count(29), 0u);  // no configuration word is read
         EXPECT_EQ(target.Word(5), 0x3FFF);
         EXPECT_EQ(target.Eeprom()[7], 0xFF);
         const std::vector<std::string> wire = Wire();
-        EXPECT_EQ(std::vector<std::string>(wire.begin() + 8, wire.end() - 1), c.serialCommands);
+        EXPECT_EQ(std::vector<std::string>(wire.begin() + 8, wire.end() - 1),
+                  Cat({c.serialCommands, kReadConfigWord}));
     }
 }
 

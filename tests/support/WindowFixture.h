@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,13 @@ private:
     wxString m_previous;
     ScopedTempDir m_dir;
 };
+
+// The chip list installed in the working tree the test starts in.
+inline std::string InstalledChipList()
+{
+    std::ifstream in("./Data/chips.xml", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // The per-user registry file that wxFileConfig keeps in HOME for a program.
 inline wxString RegistryFile(const wxString& application)
