@@ -23,6 +23,7 @@ namespace {
 constexpr int kRuns = 7;
 constexpr unsigned kLargestFlash = 131072;
 constexpr unsigned kSmallFlash = 4096;
+constexpr unsigned kFlashBytesPerRow = 16;
 
 double Milliseconds(const std::function<void()>& work)
 {
@@ -109,6 +110,11 @@ int main(int argc, char** argv)
     }
     std::printf("flash grid of a %u-byte chip: %d rows, %d cells\n", kLargestFlash, grid->GetNumberRows(),
                 grid->GetNumberRows() * grid->GetNumberCols());
+    // Figures for a grid of another size would time something else.
+    const bool sized = grid->GetNumberRows() == static_cast<int>(kLargestFlash / kFlashBytesPerRow);
+    if (!sized)
+        std::fprintf(stderr, "the flash grid does not have one row per %u bytes of the largest chip\n",
+                     kFlashBytesPerRow);
     Report("build (InitFlashGrid)", build);
     Report("resize 4096 -> 131072 bytes (chip menu)", grow);
     Report("resize 131072 -> 4096 bytes (chip menu)", shrink);
@@ -121,5 +127,5 @@ int main(int argc, char** argv)
     wxTheApp->OnExit();
     wxEntryCleanup();
     wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
-    return 0;
+    return sized ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // Time of a HEX load and a HEX save of a full image (128 KiB of flash, the
 // EEPROM and the configuration bytes of a PIC18F8722), through the code
 // File > Open and File > Save run, next to srec_cat reading and writing the
-// same file. Run by hand; not a test.
+// same file. Run once by scripts/test.sh, or by hand; not a ctest test.
 #include "HexBenchSupport.h"
 #include "pic18/Pic18HexImage.h"
 

@@ -1,12 +1,13 @@
 // Time of a HEX load and a HEX save of a full PIC16F877A image (16 KiB of
 // flash, 256 bytes of EEPROM, the configuration word), through the code
 // File > Open and File > Save run, next to srec_cat reading and writing the
-// same file. Run by hand; not a test.
+// same file. Run once by scripts/test.sh, or by hand; not a ctest test.
 #include "HexBenchSupport.h"
 #include "pic16/Pic16HexImage.h"
 
 #include <wx/init.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -55,7 +56,11 @@ int main(int argc, char** argv)
         wordBack = wordBack && image.ConfigWord() == word;
         return ok;
     });
-    if (saveMs < 0 || loadMs < 0 || !wordBack || loaded.flash != source.flash || loaded.eeprom != source.eeprom) {
+    // A load blanks the whole images, so only the chip's part can match what was saved.
+    const bool imagesBack =
+        std::equal(source.flash.begin(), source.flash.begin() + kFlashBytes, loaded.flash.begin()) &&
+        std::equal(source.eeprom.begin(), source.eeprom.begin() + kEepromBytes, loaded.eeprom.begin());
+    if (saveMs < 0 || loadMs < 0 || !wordBack || !imagesBack) {
         std::fprintf(stderr, "the file could not be written or did not load back the saved images\n");
         return 1;
     }

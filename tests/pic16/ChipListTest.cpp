@@ -106,6 +106,8 @@ TEST_F(Pic16ChipListTest, Pic16ElementsAndTheirRules)
          [](const CPIC16Chip& c) { EXPECT_EQ(c.m_bpoCmd, 24u); }},
         {"BPOCMD with a trailing blank", "<BPOCMD>01000 </BPOCMD>", "XML File: Invalid BPO Cmd",
          [](const CPIC16Chip& c) { EXPECT_EQ(c.m_bpoCmd, 24u); }},
+        {"BPOCMD with a 0b prefix", "<BPOCMD>0b11000</BPOCMD>", "XML File: Invalid BPO Cmd",
+         [](const CPIC16Chip& c) { EXPECT_EQ(c.m_bpoCmd, 24u); }},
         {"a bad ENDPCMD leaves BPOCMD", "<BPOCMD>00110</BPOCMD><ENDPCMD>12</ENDPCMD>",
          "XML File: Invalid End Prog Cmd",
          [](const CPIC16Chip& c) {

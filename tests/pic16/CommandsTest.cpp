@@ -1,7 +1,8 @@
 // Lumtrak's device commands through the real window and progress dialog
 // against the simulated PIC16: the placement confirmation before every
 // command, the configuration word from its box, what a failed read leaves,
-// Chip Info, and a gpasm-built program written with Write All.
+// Chip Info, a gpasm-built program written with Write All, the task word and
+// images each command hands the dialog, and the configuration page's buttons.
 #include "DialogTestSupport.h"
 #include "HexToolsSupport.h"
 #include "Pic16TestProgram.h"
@@ -45,6 +46,16 @@ protected:
 
     tolvansim::Pic16Target& Chip() { return *Sim().Pic16(); }
 
+    // Picks another chip of the list and puts it in the socket in place of the last.
+    void SwapChip(ChipIndex index, const char* name)
+    {
+        Command(LumtrakFrm::ID_CHIP_FIRST + index);
+        tolvansim::ChipSpec spec;
+        ASSERT_TRUE(tolvansim::LookupChip(name, &spec));
+        Sim().RemoveChip();
+        Sim().InsertPic16(spec);
+    }
+
     // Runs a command to its end; the word the window handed the dialog is kept.
     windowtest::DialogRun Run(int id, std::int32_t* wordHanded = nullptr)
     {
@@ -52,6 +63,42 @@ protected:
             if (wordHanded)
                 *wordHanded = dynamic_cast<ProgressDlg&>(shell).m_configWord;
         });
+    }
+
+    // What the window handed the progress dialog for one task.
+    struct Handed
+    {
+        std::int32_t task = -1;
+        const std::uint8_t* flash = nullptr;
+        const std::uint8_t* eeprom = nullptr;
+        std::int32_t word = -1;
+    };
+
+    static std::function<void(ProgressShell&)> Capture(Handed* handed)
+    {
+        return [handed](ProgressShell& shell) {
+            handed->task = shell.m_task;
+            handed->flash = shell.m_flash;
+            handed->eeprom = shell.m_eeprom;
+            handed->word = dynamic_cast<ProgressDlg&>(shell).m_configWord;
+        };
+    }
+
+    // Clicks a button of the window as the user does: the button's click
+    // event, with its id, from the button itself. The click is relayed
+    // through an id of no command so that the fixture runs the dialog.
+    windowtest::DialogRun Click(wxButton* button, Handed* handed)
+    {
+        constexpr int kRelayId = wxID_HIGHEST + 1;
+        const auto relay = [button](wxCommandEvent&) {
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->GetEventHandler()->ProcessEvent(click);
+        };
+        m_frame->Bind(wxEVT_MENU, relay, kRelayId);
+        const windowtest::DialogRun run = RunCommand(kRelayId, Capture(handed));
+        m_frame->Unbind(wxEVT_MENU, relay, kRelayId);
+        return run;
     }
 };
 
@@ -207,6 +254,136 @@ TEST_F(LumtrakCommandsTest, AnAssembledProgramWrittenWithWriteAllEndsUpInTheChip
     EXPECT_TRUE(std::equal(flash.begin(), flash.end(), m_frame->m_flash));
     EXPECT_TRUE(std::equal(eeprom.begin(), eeprom.end(), m_frame->m_eeprom));
     EXPECT_EQ(m_frame->WxEditConfig->GetValue(), wxString::Format("%04lX", word));
+}
+
+// What each device command hands the progress dialog: its task word (the
+// EEPROM steps only for a chip with EEPROM) and the images it lends; images
+// it does not lend stay unset. The two configuration-word writers hand the
+// word in the box.
+TEST_F(LumtrakCommandsTest, EachCommandHandsItsTaskAndImages)
+{
+    const struct
+    {
+        int id;
+        std::int32_t taskWithEeprom;
+        std::int32_t taskWithout;
+        bool flash;
+        bool eeprom;
+        bool word;
+    } commands[] = {
+        {LumtrakFrm::ID_READ_FLASH, 0x0001, 0x0001, true, false, false},
+        {LumtrakFrm::ID_READ_EEPROM, 0x0002, 0x0002, true, true, false},
+        {LumtrakFrm::ID_READ_CONFIG, 0x0004, 0x0004, false, false, false},
+        {LumtrakFrm::ID_READ_ALL, 0x0007, 0x0005, true, true, false},
+        {LumtrakFrm::ID_WRITE_FLASH, 0x0820, 0x0820, true, false, false},
+        {LumtrakFrm::ID_WRITE_EEPROM, 0x1040, 0x1040, true, true, false},
+        {LumtrakFrm::ID_WRITE_CONFIG, 0x0080, 0x0080, false, false, true},
+        {LumtrakFrm::ID_WRITE_ALL, 0x18E0, 0x08A0, true, true, true},
+        {LumtrakFrm::ID_ERASE_FLASH, 0x0800, 0x0800, true, true, false},
+        {LumtrakFrm::ID_ERASE_EEPROM, 0x1000, 0x1000, false, false, false},
+        {LumtrakFrm::ID_ERASE_CHIPERASE, 0x1800, 0x0800, true, false, false},
+        {LumtrakFrm::ID_ERASE_FORCED, 0x2000, 0x2000, false, false, false},
+    };
+    const struct
+    {
+        ChipIndex index;
+        const char* name;
+        bool hasEeprom;
+    } chips[] = {{k877A, "PIC16F877A", true}, {k716, "PIC16F716", false}};
+    constexpr std::int32_t kWord = 0x3F7A;
+    CreateWithChip();
+    for (const auto& chip : chips) {
+        SCOPED_TRACE(chip.name);
+        if (chip.index != k877A)
+            SwapChip(chip.index, chip.name);
+        for (const auto& c : commands) {
+            SCOPED_TRACE(c.id);
+            // A cell the EEPROM grid would lose if the command refreshed it.
+            m_frame->WxEEPROMGrid->SetCellValue(0, 0, "5A");
+            m_frame->WxEditConfig->ChangeValue(wxString::Format("%04X", kWord));
+            Handed handed;
+            EXPECT_TRUE(RunCommand(c.id, Capture(&handed)).ended);
+            EXPECT_EQ(handed.task, chip.hasEeprom ? c.taskWithEeprom : c.taskWithout);
+            EXPECT_EQ(handed.flash, c.flash ? m_frame->m_flash : nullptr);
+            EXPECT_EQ(handed.eeprom, c.eeprom ? m_frame->m_eeprom : nullptr);
+            if (c.word) {
+                EXPECT_EQ(handed.word, kWord);
+            }
+            if (!chip.hasEeprom && c.id == LumtrakFrm::ID_READ_ALL) {
+                EXPECT_EQ(m_frame->WxEEPROMGrid->GetCellValue(0, 0), "5A") << "Read All left the EEPROM grid alone";
+            }
+        }
+    }
+}
+
+// The configuration-word page's buttons run Write and Read Configuration.
+TEST_F(LumtrakCommandsTest, TheConfigPageButtonsWriteAndReadTheWord)
+{
+    CreateWithChip();
+    m_frame->WxEditConfig->ChangeValue("3F7A");
+    Handed written;
+    EXPECT_TRUE(Click(m_frame->WxButtonWriteConfig, &written).ended);
+    EXPECT_EQ(written.task, 0x0080);
+    EXPECT_EQ(written.word, 0x3F7A);
+    EXPECT_EQ(Chip().ConfigWord(), 0x3F7A);
+
+    Chip().ConfigWord() = 0x3F31;
+    m_frame->WxEditConfig->ChangeValue("");
+    Handed read;
+    EXPECT_TRUE(Click(m_frame->WxButtonReadConfig, &read).ended);
+    EXPECT_EQ(read.task, 0x0004);
+    EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "3F31");
+    EXPECT_EQ(m_frame->WxNotebook1->GetSelection(), LumtrakFrm::kConfigWordPageIndex);
+}
+
+// A Read All that fails blanks both images over the chip's sizes, shows
+// them blank, says so and shows the blank word; the page stays.
+TEST_F(LumtrakCommandsTest, AFailedReadAllBlanksBothGridsAndSaysSo)
+{
+    CreateWithChip();
+    constexpr std::uint32_t kLastWordByte = 16384 - 2;
+    constexpr std::uint32_t kLastEepromByte = 256 - 1;
+    const int lastFlashRow = m_frame->WxFlashGrid->GetNumberRows() - 1;
+    const int lastFlashCol = m_frame->WxFlashGrid->GetNumberCols() - 1;
+    const int lastEepromRow = m_frame->WxEEPROMGrid->GetNumberRows() - 1;
+    const int lastEepromCol = m_frame->WxEEPROMGrid->GetNumberCols() - 1;
+    for (std::uint32_t a : {0u, kLastWordByte}) {
+        m_frame->m_flash[a] = 0x34;
+        m_frame->m_flash[a + 1] = 0x12;
+    }
+    m_frame->m_eeprom[0] = m_frame->m_eeprom[kLastEepromByte] = 0x5A;
+    m_frame->RefreshFlashGrid();
+    m_frame->RefreshEEPROMGrid();
+    ASSERT_EQ(m_frame->WxFlashGrid->GetCellValue(lastFlashRow, lastFlashCol), "1234");
+    ASSERT_EQ(m_frame->WxEEPROMGrid->GetCellValue(lastEepromRow, lastEepromCol), "5A");
+    m_frame->WxEditConfig->ChangeValue("1234");
+    m_frame->WxNotebook1->ChangeSelection(LumtrakFrm::kPlacementPageIndex);
+
+    Sim().FailRequest(tolvan::REQ_READ_BUFFER, 1);
+    const std::size_t boxes = m_boxes.Shown().size();
+    EXPECT_TRUE(Run(LumtrakFrm::ID_READ_ALL).ended);
+
+    // The link's own box for the failed transfer comes first; the window's
+    // box closes the command.
+    ASSERT_GT(m_boxes.Shown().size(), boxes);
+    EXPECT_EQ(std::count_if(m_boxes.Shown().begin() + boxes, m_boxes.Shown().end(),
+                            [](const ShownMessage& box) { return box.text == "No Data Read !"; }),
+              1);
+    EXPECT_EQ(m_boxes.Shown().back().text, "No Data Read !");
+    EXPECT_EQ(m_boxes.Shown().back().caption, "Read Error");
+    EXPECT_TRUE(m_boxes.Shown().back().style & wxICON_ERROR);
+    for (std::uint32_t a : {0u, kLastWordByte}) {
+        EXPECT_EQ(m_frame->m_flash[a], 0xFF);
+        EXPECT_EQ(m_frame->m_flash[a + 1], 0x3F);
+    }
+    EXPECT_EQ(m_frame->m_eeprom[0], 0xFF);
+    EXPECT_EQ(m_frame->m_eeprom[kLastEepromByte], 0xFF);
+    EXPECT_EQ(m_frame->WxFlashGrid->GetCellValue(0, 0), "3FFF");
+    EXPECT_EQ(m_frame->WxFlashGrid->GetCellValue(lastFlashRow, lastFlashCol), "3FFF");
+    EXPECT_EQ(m_frame->WxEEPROMGrid->GetCellValue(0, 0), "FF");
+    EXPECT_EQ(m_frame->WxEEPROMGrid->GetCellValue(lastEepromRow, lastEepromCol), "FF");
+    EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "3FFF");
+    EXPECT_EQ(m_frame->WxNotebook1->GetSelection(), LumtrakFrm::kPlacementPageIndex);
 }
 
 }  // namespace
