@@ -142,6 +142,42 @@ TEST_F(LumtrakCommandsTest, AFailedReadBlanksWhatItReadAndSaysSo)
     EXPECT_EQ(m_frame->WxTimer1->GetInterval(), LumtrakFrm::kPollIntervalMs);
 }
 
+// The mismatch row has two lines, which the log draws on one: the Task
+// column takes that whole line, so the list scrolls sideways to its end. A
+// larger font stands in for a system that draws wider than this one.
+TEST_F(LumtrakCommandsTest, AVerifyMismatchRowCanBeReadWhole)
+{
+    CreateWithChip();
+    Chip().StickWord(3, 0x0000);
+    m_frame->m_flash[6] = 0x34;
+    m_frame->m_flash[7] = 0x12;
+    constexpr int kWideFontPoints = 12;
+    constexpr int kCellMargins = 8;  // the list's space left and right of a cell's text
+    wxString row;
+    int taskColumnWidth = 0;
+    int drawnWidth = 0;
+    const auto widenFont = [](ProgressShell& dialog) {
+        wxFont font = dialog.WxListCtrl1->GetFont();
+        font.SetPointSize(kWideFontPoints);
+        dialog.WxListCtrl1->SetFont(font);
+    };
+    const windowtest::DialogRun run = RunCommand(LumtrakFrm::ID_WRITE_FLASH, widenFont, [&](ProgressShell& dialog) {
+        wxListCtrl* list = dialog.WxListCtrl1;
+        for (long i = 0; i < list->GetItemCount(); ++i)
+            if (list->GetItemText(i, 2).StartsWith("Mismatch at Location"))
+                row = list->GetItemText(i, 2);
+        wxString drawn = row;
+        drawn.Replace("\n", " ");
+        drawnWidth = list->GetTextExtent(drawn).x;
+        taskColumnWidth = list->GetColumnWidth(2);
+        list->Scroll(list->GetVirtualSize().x, -1);  // to the rows' right end
+        EXPECT_TRUE(SaveScreenshot(&dialog, "lumtrak-mismatch-row.png"));
+    });
+    ASSERT_TRUE(run.ended);
+    ASSERT_EQ(row, "Mismatch at Location 0x00000006\n Chip Has the Value 0x00, but it should be 0x34");
+    EXPECT_GE(taskColumnWidth, drawnWidth + kCellMargins);
+}
+
 TEST_F(LumtrakCommandsTest, ChipInfoShowsTheWholeRecord)
 {
     const std::string chips = "<?xml version=\"1.0\"?>\n<CHIPLIST>\n"
