@@ -3,7 +3,6 @@
 // configuration word that lives as the text of WxEditConfig.
 #include "pic16/LumtrakFrm.h"
 
-#include "CommonTexts.h"
 #include "NumberParse.h"
 #include "HexWriter.h"
 #include "Services.h"
@@ -35,10 +34,10 @@ void LumtrakFrm::OnFileOpen(wxCommandEvent&)
     if (WxOpenFileDialog->ShowModal() != wxID_OK)
         return;
     const wxString path = WxOpenFileDialog->GetPath();
-    if (!LoadHexFile(path)) {
-        SetTitle(commontexts::kMainTitle);
+    // A load that fails leaves the earlier file's data in use, and the title
+    // that names it.
+    if (!LoadHexFile(path))
         return;
-    }
     SetTitle(wxString::Format(lumtraktexts::kLoadedTitleFormat, path));
     m_hexPath = path;
 }

@@ -70,9 +70,10 @@ TEST_F(LumtrakHexTest, AFailedOpenKeepsEverythingAndReloadLoadsTheLastGoodFile)
     Create();
     const fs::path good = WriteTestFile("good.hex", ":0400000001020304F2\n" + kConfig3F7A + kEnd);
     Open(good);
+    const wxString goodTitle = "Corvane Tolvan - PIC [" + good.string() + "]";
     OpenFailing(WriteTestFile("bad.hex", ":0400000011121314B2\n:10002000DEADBEEF\n" + kEnd));
     EXPECT_TRUE(m_log.Contains(wxLOG_Error, "Invalid Hex line. In Func LumtrakFrm::OnFileOpen"));
-    EXPECT_EQ(m_frame->GetTitle(), "Corvane Tolvan - PIC [NO FILES LOADED]");
+    EXPECT_EQ(m_frame->GetTitle(), goodTitle) << "the title names the file whose data are shown";
     EXPECT_EQ(m_frame->m_flash[0], 0x01) << "the images are as before the Open";
     EXPECT_EQ(m_frame->m_hexPath, good.string());
 
@@ -82,7 +83,7 @@ TEST_F(LumtrakHexTest, AFailedOpenKeepsEverythingAndReloadLoadsTheLastGoodFile)
     wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_RELOAD), ReportSeen(&found));
     EXPECT_TRUE(found.flash);
     EXPECT_EQ(m_frame->m_flash[0], 0x01);
-    EXPECT_EQ(m_frame->GetTitle(), "Corvane Tolvan - PIC [NO FILES LOADED]");
+    EXPECT_EQ(m_frame->GetTitle(), goodTitle);
 }
 
 TEST_F(LumtrakHexTest, ReloadIsF5TheMenuItemAndTheTool)

@@ -60,7 +60,6 @@ protected:
     wxString ConfigLine(int line) { return m_frame->WxLBConf->GetString(line); }
 
     const std::string kEnd = ":00000001FF\n";
-    const std::string kTitleNoFile = "Corvane Tolvan - PIC [NO FILES LOADED]";
 };
 
 TEST_F(HexCommandsTest, OpenFillsImagesViewsReportAndTitle)
@@ -132,7 +131,7 @@ TEST_F(HexCommandsTest, FailedLoadsAreLoggedAndKeepTheEarlierImages)
         LogCapture log;
         OpenFailing(WriteTestFile("failing.hex", c.content));
         EXPECT_EQ(log.Texts(wxLOG_Error), std::vector<wxString>{c.error});
-        EXPECT_EQ(m_frame->GetTitle(), kTitleNoFile);
+        EXPECT_EQ(m_frame->GetTitle(), "Corvane Tolvan - PIC " + earlier.string());
         EXPECT_EQ(m_frame->m_flash[0], 0x11);
         EXPECT_EQ(m_frame->m_flash[2], 0xFF);
         EXPECT_EQ(FlashCell(0, 0), "2211");
@@ -255,13 +254,14 @@ private:
 TEST_F(HexCommandsTest, FileThatCannotBeOpenedIsLogged)
 {
     Create(k4550);
-    Open(WriteTestFile("earlier.hex", ":0400000034127856C4\n" + kEnd));
+    const fs::path earlier = WriteTestFile("earlier.hex", ":0400000034127856C4\n" + kEnd);
+    Open(earlier);
     const fs::path gone = WriteTestFile("gone.hex", kEnd);
     LogCapture log;
     wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_OPEN), FileChosenThenRemoved(gone, gone));
     EXPECT_EQ(log.Texts(wxLOG_Error),
               std::vector<wxString>{"Cannot Open HEX File. In Func LumtrakFrm::OnFileOpen"});
-    EXPECT_EQ(m_frame->GetTitle(), kTitleNoFile);
+    EXPECT_EQ(m_frame->GetTitle(), "Corvane Tolvan - PIC " + earlier.string());
     EXPECT_EQ(m_frame->m_flash[0], 0x34);
     EXPECT_EQ(FlashCell(0, 0), "1234");
 }
