@@ -61,8 +61,12 @@ bool LumtrakFrm::LoadHexFile(const wxString& path)
     if (!ReadHexFile(path, [&image](HexLineReader& reader) { return image.Load(reader); }))
         return false;
     scratch.CopyTo(ImagesOf(*this, *chip));
-    if (image.Found().config)
-        WxEditConfig->ChangeValue(wxString::Format(lumtraktexts::kConfigWordFormat, image.ConfigWord()));
+    // The file defines the word as it defines the images: one without a
+    // configuration record leaves the box empty, so that no word of an
+    // earlier file is saved or written as if it were this file's.
+    WxEditConfig->ChangeValue(image.Found().config
+                                  ? wxString::Format(lumtraktexts::kConfigWordFormat, image.ConfigWord())
+                                  : wxString());
     RefreshFlashGrid();
     RefreshEEPROMGrid();
 

@@ -60,9 +60,29 @@ TEST_F(LumtrakHexTest, OpenFillsImagesWordAndTitleAndRemembersThePath)
     EXPECT_EQ(FlashCell(0, 0), "3FFF");
     EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "3F7A");
 
-    // A record over the ID and configuration words is not the configuration word.
-    Open(WriteTestFile("id.hex", ":104000000102030405060708090A0B0C0D0E0F1068\n" + kEnd));
-    EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "3F7A");
+    // A record over the ID and configuration words is not the configuration
+    // word: the file has none.
+    EXPECT_FALSE(Open(WriteTestFile("id.hex", ":104000000102030405060708090A0B0C0D0E0F1068\n" + kEnd)).config);
+    EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "");
+}
+
+// A file without a configuration word leaves none behind from an earlier
+// file: Save writes none and Write All asks for one.
+TEST_F(LumtrakHexTest, ALoadWithoutAConfigurationWordEmptiesItsBox)
+{
+    Create();
+    Open(WriteTestFile("with.hex", ":02400E00723FFF\n" + kEnd));
+    ASSERT_EQ(m_frame->WxEditConfig->GetValue(), "3F72");
+    EXPECT_FALSE(Open(WriteTestFile("without.hex", ":0400000001020304F2\n" + kEnd)).config);
+    EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "");
+
+    EXPECT_EQ(Save({true, true, true, false}), ":1000000001020304FF3FFF3FFF3FFF3FFF3FFF3F72\r\n:00000001FF\r\n");
+    EXPECT_EQ(m_boxes.Texts(),
+              (std::vector<wxString>{"Invalid Value for Configuration Word !", "File Saved Successfuly"}));
+
+    Command(LumtrakFrm::ID_MODE_ICSP);
+    EXPECT_FALSE(RunCommand(LumtrakFrm::ID_WRITE_ALL).shown);
+    EXPECT_EQ(m_boxes.Texts().back(), "Enter a Valid Hex Value for Configuration Word");
 }
 
 TEST_F(LumtrakHexTest, AFailedOpenKeepsEverythingAndReloadLoadsTheLastGoodFile)
@@ -75,6 +95,7 @@ TEST_F(LumtrakHexTest, AFailedOpenKeepsEverythingAndReloadLoadsTheLastGoodFile)
     EXPECT_TRUE(m_log.Contains(wxLOG_Error, "Invalid Hex line. In Func LumtrakFrm::OnFileOpen"));
     EXPECT_EQ(m_frame->GetTitle(), goodTitle) << "the title names the file whose data are shown";
     EXPECT_EQ(m_frame->m_flash[0], 0x01) << "the images are as before the Open";
+    EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "3F7A");
     EXPECT_EQ(m_frame->m_hexPath, good.string());
 
     // Reload shows the report again and leaves the title alone.
