@@ -11,6 +11,9 @@ namespace {
 constexpr std::size_t kFlashBlockBytes = hexwriter::kBlockBytes;  // 8 words a record
 constexpr std::size_t kEepromBlockBytes = hexwriter::kBlockBytes / Pic16HexImage::kEepromBytesPerWord;
 constexpr std::size_t kConfigWordBytes = 2;
+// A program word has 14 bits: the high byte of a word holds its top 6, and
+// the chip keeps nothing above them.
+constexpr std::uint8_t kWordHighByteMask = 0x3F;
 
 }  // namespace
 
@@ -60,6 +63,11 @@ void Pic16HexImage::StoreData(std::uint32_t address, const CHexRecord& record)
         m_found.flash = true;
         const std::uint32_t count = std::min<std::uint32_t>(record.m_byteCount, FlashBytes() - address);
         std::memcpy(m_images.flash + address, record.m_data, count);
+        // Bits above a word's 14 would show in the grid and in saved files,
+        // and fail the verify of a write, though the chip cannot hold them.
+        for (std::uint32_t a = address; a < address + count; ++a)
+            if (a % 2 == 1)
+                m_images.flash[a] &= kWordHighByteMask;
         return;
     }
     const std::uint32_t eepromEnd = kEepromBase + kEepromBytesPerWord * EepromBytes();

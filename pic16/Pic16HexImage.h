@@ -59,8 +59,9 @@ public:
     // data of an earlier file there.
     void Blank();
 
-    // Reads records into the images until the end record. Whatever was read
-    // before a failure stays in the images.
+    // Reads records into the images until the end record; program words keep
+    // their low 14 bits, all the chip holds. Whatever was read before a
+    // failure stays in the images.
     HexLoadStatus Load(HexLineReader& reader);
     const HexFound& Found() const { return m_found; }
     // The configuration word of the file; meaningful when Found().config.

@@ -7,6 +7,7 @@
 #include "Pic16TestProgram.h"
 #include "LumtrakWindowFixture.h"
 #include "TolvanUsb.h"
+#include "HexWriter.h"
 #include "pic16/ProgressDlg.h"
 
 #include <wx/checkbox.h>
@@ -140,6 +141,46 @@ TEST_F(LumtrakCommandsTest, AFailedReadBlanksWhatItReadAndSaysSo)
     EXPECT_EQ(m_frame->WxNotebook1->GetSelection(), LumtrakFrm::kConfigWordPageIndex);
     EXPECT_TRUE(m_frame->WxTimer1->IsRunning()) << "the poll runs again after the word is shown";
     EXPECT_EQ(m_frame->WxTimer1->GetInterval(), LumtrakFrm::kPollIntervalMs);
+}
+
+// A program word has 14 bits: a file's words with higher bits set are taken
+// as their low 14 bits, so the grid, Write All and its verify agree with
+// what the chip can hold. EEPROM bytes keep all eight.
+TEST_F(LumtrakCommandsTest, ProgramWordsWiderThanFourteenBitsAreWrittenAsTheirLowBits)
+{
+    CreateWithChip();
+    Chip().SetWord(0x40, 0x0155);  // something to overwrite
+    const std::uint8_t words[] = {0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0xC0, 0x34, 0x12,
+                                  0x01, 0x40, 0xFF, 0xBF, 0xA5, 0xE5, 0x00, 0x00};
+    const std::uint8_t lastWords[] = {0x5A, 0x9A, 0xFF, 0xFF};  // words 0x1FFE and 0x1FFF, the chip's last
+    const std::uint8_t eeprom[] = {0xC3, 0xFF};
+    const fs::path file = WriteTestFile(
+        "wide.hex", hexwriter::FormatDataRecord(0x80, words, sizeof words) + "\n" +
+                        hexwriter::FormatDataRecord(0x3FFC, lastWords, sizeof lastWords) + "\n" +
+                        hexwriter::FormatDataRecord(0x4200, eeprom, sizeof eeprom) + "\n:02400E00723FFF\n:00000001FF\n");
+    ASSERT_TRUE(Open(file).flash);
+    EXPECT_EQ(m_frame->WxFlashGrid->GetCellValue(8, 0), "3FFF");
+    EXPECT_EQ(m_frame->WxFlashGrid->GetCellValue(8, 2), "0000");
+
+    const windowtest::DialogRun run = Run(LumtrakFrm::ID_WRITE_ALL);
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.rows.end(), std::find(run.rows.begin(), run.rows.end(), "Flash Memory Verification Failed !"));
+    EXPECT_NE(run.rows.end(), std::find(run.rows.begin(), run.rows.end(), lumtraktexts::kAllTasksCompleted));
+    EXPECT_TRUE(m_boxes.Shown().empty());
+
+    std::vector<std::uint8_t> expected(16384);
+    for (std::size_t a = 0; a < expected.size(); a += 2) {
+        expected[a] = 0xFF;
+        expected[a + 1] = 0x3F;
+    }
+    const std::uint8_t lowBits[] = {0xFF, 0x3F, 0xFF, 0x3F, 0x00, 0x00, 0x34, 0x12,
+                                    0x01, 0x00, 0xFF, 0x3F, 0xA5, 0x25, 0x00, 0x00};
+    std::copy(std::begin(lowBits), std::end(lowBits), expected.begin() + 0x80);
+    expected[0x3FFC] = 0x5A;
+    expected[0x3FFD] = 0x1A;
+    EXPECT_EQ(Chip().Flash(), expected);
+    EXPECT_EQ(Chip().Eeprom()[0], 0xC3);
+    EXPECT_EQ(Chip().ConfigWord(), 0x3F72);
 }
 
 // The mismatch row has two lines, which the log draws on one: the Task
