@@ -71,7 +71,7 @@ bool LumtrakFrm::LoadHexFile(const wxString& path)
     RefreshEEPROMGrid();
 
     ShowHexReport(image.Found());
-    WarnIfDataBeyondChip(image.DataBeyondChip());
+    KeepLoadedExtent(image.Extent());
     return true;
 }
 

@@ -42,7 +42,7 @@ void LumtrakFrm::OnFileOpen(wxCommandEvent&)
 
     ShowHexReport(image.Found());
     SetTitle(wxString::Format(commontexts::kLoadedTitleFormat, path));
-    WarnIfDataBeyondChip(image.DataBeyondChip());
+    KeepLoadedExtent(image.Extent());
 }
 
 void LumtrakFrm::FilesaveClick(wxCommandEvent&)

@@ -143,6 +143,58 @@ TEST_F(LumtrakCommandsTest, AFailedReadBlanksWhatItReadAndSaysSo)
     EXPECT_EQ(m_frame->WxTimer1->GetInterval(), LumtrakFrm::kPollIntervalMs);
 }
 
+// Picking a chip too small for the loaded file warns as the load does; Write
+// All then puts the file's part that fits into the chip, byte for byte. What
+// a read has put into the images since is no file's and warns of nothing.
+TEST_F(LumtrakCommandsTest, PickingAChipTooSmallForTheLoadedFileWarns)
+{
+    CreateWithChip();
+    std::vector<std::uint8_t> flash(16384), eeprom(256);
+    for (std::size_t a = 0; a < flash.size(); ++a)
+        flash[a] = static_cast<std::uint8_t>(a % 2 == 0 ? a * 7 + a / 512 : (a / 2) & 0x3F);
+    for (std::size_t e = 0; e < eeprom.size(); ++e)
+        eeprom[e] = static_cast<std::uint8_t>(0xE0 ^ e);
+    std::string full;
+    for (std::size_t a = 0; a < flash.size(); a += 16)
+        full += hexwriter::FormatDataRecord(static_cast<std::uint16_t>(a), &flash[a], 16) + "\n";
+    for (std::size_t e = 0; e < eeprom.size(); e += 8) {
+        std::uint8_t words[16] = {};
+        for (std::size_t i = 0; i < 8; ++i)
+            words[2 * i] = eeprom[e + i];
+        full += hexwriter::FormatDataRecord(static_cast<std::uint16_t>(0x4200 + 2 * e), words, 16) + "\n";
+    }
+    Open(WriteTestFile("full.hex", full + ":02400E00723FFF\n:00000001FF\n"));
+    ASSERT_TRUE(m_boxes.Shown().empty()) << "the file fits the chip it was loaded for";
+
+    tolvansim::ChipSpec small;
+    ASSERT_TRUE(tolvansim::LookupChip("PIC16F628A", &small));
+    Sim().InsertPic16(small);
+    Command(LumtrakFrm::ID_CHIP_FIRST + k628A);
+    ASSERT_EQ(m_boxes.Shown().size(), 1u) << "one warning for flash and EEPROM";
+    EXPECT_EQ(m_boxes.Shown()[0].text,
+              "The HEX file holds data beyond the selected chip's memory. That data will not be written.");
+    EXPECT_EQ(m_boxes.Shown()[0].caption, "Warning");
+    EXPECT_EQ(m_boxes.Shown()[0].style, wxOK | wxCENTRE | wxICON_EXCLAMATION);
+
+    ASSERT_TRUE(Run(LumtrakFrm::ID_WRITE_ALL).ended);
+    EXPECT_EQ(Chip().Flash(), std::vector<std::uint8_t>(flash.begin(), flash.begin() + 4096));
+    EXPECT_EQ(Chip().Eeprom(), std::vector<std::uint8_t>(eeprom.begin(), eeprom.begin() + 128));
+
+    // A small file, then a read of the large chip fills the images.
+    Open(WriteTestFile("small.hex", ":0400000001020304F2\n:00000001FF\n"));
+    Command(LumtrakFrm::ID_CHIP_FIRST + k877A);
+    tolvansim::ChipSpec large;
+    ASSERT_TRUE(tolvansim::LookupChip("PIC16F877A", &large));
+    Sim().InsertPic16(large);
+    for (std::uint32_t w = 0; w < 8192; ++w)
+        Chip().SetWord(w, static_cast<std::uint16_t>(w));
+    ASSERT_TRUE(Run(LumtrakFrm::ID_READ_ALL).ended);
+    ASSERT_EQ(m_frame->m_flash[2 * 8191], 0xFF);
+    const std::size_t boxes = m_boxes.Shown().size();
+    Command(LumtrakFrm::ID_CHIP_FIRST + k628A);
+    EXPECT_EQ(m_boxes.Shown().size(), boxes);
+}
+
 // A program word has 14 bits: a file's words with higher bits set are taken
 // as their low 14 bits, so the grid, Write All and its verify agree with
 // what the chip can hold. EEPROM bytes keep all eight.

@@ -151,7 +151,7 @@ TEST_F(LumtrakHexTest, DataBeyondTheChipIsLoadedWithAWarning)
     Create();
     Command(LumtrakFrm::ID_CHIP_FIRST + k628A);  // 4 KiB of flash, 128 bytes of EEPROM
     // Flash at word 0x800 and EEPROM index 128: inside the map, beyond the chip.
-    Open(WriteTestFile("big.hex", ":020000000102FB\n:02100000AABB89\n:0243000011229E\n" + kEnd));
+    Open(WriteTestFile("big.hex", ":020000000102FB\n:02100000AABB89\n:02430000112288\n" + kEnd));
     ASSERT_FALSE(m_boxes.Shown().empty());
     EXPECT_EQ(m_boxes.Shown().back().text, commontexts::kDataBeyondChip);
     EXPECT_EQ(m_frame->m_flash[0x1000], 0xFF) << "nothing past the chip is taken";
