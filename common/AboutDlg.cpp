@@ -106,6 +106,12 @@ void CAboutDlg::CreateGUIControls()
                              kButtonSize, 0, wxDefaultValidator, wxT("WxButton1"));
     WxButton1->SetFont(text);
     WxAboutSizer->Add(WxButton1, 0, right, kRowBorder);
+    // OK is the box's only answer: Enter and Space press it from the
+    // keyboard, and Escape presses it too, as in the other dialogs.
+    WxButton1->SetDefault();
+    WxButton1->SetFocus();
+    SetAffirmativeId(ID_WXBUTTON1);
+    SetEscapeId(ID_WXBUTTON1);
 
     WxHyperLinkCtrl1->SetToolTip(commontexts::kOpenInBrowser);
     WxHyperLinkCtrl1->SetNormalColour(*wxBLUE);

@@ -137,12 +137,12 @@ HexLoadStatus ReadRecords(HexLineReader& reader, const StoreData& store)
     }
 }
 
-std::uint32_t BytesBeyondChip(std::uint32_t offset, std::uint32_t count, std::uint32_t chipBytes,
-                              std::uint32_t imageBytes)
+void ExtendDataEnd(std::uint32_t* end, std::uint32_t offset, std::uint32_t count, std::uint32_t imageBytes)
 {
-    const std::uint64_t start = std::max<std::uint64_t>(offset, chipBytes);
-    const std::uint64_t end = std::min<std::uint64_t>(std::uint64_t{offset} + count, imageBytes);
-    return end > start ? static_cast<std::uint32_t>(end - start) : 0;
+    if (count == 0 || offset >= imageBytes)
+        return;
+    const std::uint64_t dataEnd = std::min<std::uint64_t>(std::uint64_t{offset} + count, imageBytes);
+    *end = std::max(*end, static_cast<std::uint32_t>(dataEnd));
 }
 
 }  // namespace hexload

@@ -73,10 +73,8 @@ using StoreData = std::function<void(std::uint32_t address, const CHexRecord& re
 // upper address keeps its value rather than taking bytes the line lacks).
 HexLoadStatus ReadRecords(HexLineReader& reader, const StoreData& store);
 
-// How many of the count bytes from offset on fall past the chip's part of an
-// image but still inside the image: data that the address map places in the
-// image and that the selected chip has no room for.
-std::uint32_t BytesBeyondChip(std::uint32_t offset, std::uint32_t count, std::uint32_t chipBytes,
-                              std::uint32_t imageBytes);
+// Moves *end up to the end of the count bytes from offset on, as far as they
+// fall inside an image of imageBytes; a record without data moves nothing.
+void ExtendDataEnd(std::uint32_t* end, std::uint32_t offset, std::uint32_t count, std::uint32_t imageBytes);
 
 }  // namespace hexload

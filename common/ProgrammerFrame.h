@@ -295,9 +295,12 @@ protected:
     bool ReadHexFile(const wxString& path, const std::function<HexLoadStatus(HexLineReader&)>& load);
     // The report of what a load found.
     void ShowHexReport(const HexFound& found);
-    // Tells the user once that the file held data the chip has no room for,
-    // which will not be written; nothing when it did not.
-    void WarnIfDataBeyondChip(bool dataBeyondChip);
+    // After a successful load: keeps how far the file's data reach, for every
+    // later chip pick, and warns when they pass the selected chip.
+    void KeepLoadedExtent(const HexExtent& extent);
+    // Tells the user once that the last file loaded holds data beyond the
+    // chip's memory, which will not be written; nothing when it does not.
+    void WarnIfDataBeyondChip(const ChipFacts& chip);
     // The save-options dialog and the file dialog; false when either was
     // cancelled or nothing was chosen (that warned about).
     bool AskWhatToSave(HexSaveChoice* choice, wxString* path);
@@ -333,4 +336,7 @@ private:
     // a yield inside the check would otherwise delete it half-made.
     bool m_built = false;
     bool m_closeWhenBuilt = false;
+
+    // Of the last file loaded successfully; none before the first.
+    HexExtent m_loadedExtent;
 };

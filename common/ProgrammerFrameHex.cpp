@@ -47,9 +47,19 @@ void ProgrammerFrame::ShowHexReport(const HexFound& found)
     report.ShowModal();
 }
 
-void ProgrammerFrame::WarnIfDataBeyondChip(bool dataBeyondChip)
+void ProgrammerFrame::KeepLoadedExtent(const HexExtent& extent)
 {
-    if (dataBeyondChip)
+    m_loadedExtent = extent;
+    ChipFacts chip;
+    if (SelectedChipFacts(&chip))
+        WarnIfDataBeyondChip(chip);
+}
+
+void ProgrammerFrame::WarnIfDataBeyondChip(const ChipFacts& chip)
+{
+    // The file's own extent, not the images': what a read left there is no
+    // file's data, and what a load dropped is still the file's.
+    if (m_loadedExtent.PassesChip(chip.flashBytes, chip.eepromBytes))
         services::ShowMessage(commontexts::kDataBeyondChip, commontexts::kDataBeyondChipCaption,
                               wxOK | wxCENTRE | wxICON_EXCLAMATION, this);
 }

@@ -248,6 +248,10 @@ void ProgrammerFrame::OnSelectChip(wxCommandEvent& event)
     if (wxMenuBar* menuBar = GetMenuBar())
         if (wxMenuItem* item = menuBar->FindItem(event.GetId()); item && item->IsCheckable())
             MarkChosenRadioItem(item);
+
+    // A file loaded for a larger chip is not written whole to this one: say
+    // so now, as its load would have, not only after a write that drops it.
+    WarnIfDataBeyondChip(chip);
 }
 
 void ProgrammerFrame::WxEEPROMGridCellChange(wxGridEvent& event)

@@ -210,8 +210,11 @@ void ProgressShell::KeepRowInsideTaskColumn(const wxString& text)
 {
     // The column was laid out for a narrower font than some systems draw
     // with: widen it for a row that would be cut off, so the list scrolls
-    // sideways to the row's end instead.
-    const int needed = WxListCtrl1->GetTextExtent(text).x + kColumnPadding;
+    // sideways to the row's end instead. A row of several lines is drawn on
+    // one, its line breaks shown as blanks: that line is what must fit.
+    wxString drawn = text;
+    drawn.Replace("\n", " ");
+    const int needed = WxListCtrl1->GetTextExtent(drawn).x + kColumnPadding;
     if (needed > WxListCtrl1->GetColumnWidth(kTaskColumn))
         WxListCtrl1->SetColumnWidth(kTaskColumn, needed);
 }

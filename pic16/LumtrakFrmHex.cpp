@@ -3,7 +3,6 @@
 // configuration word that lives as the text of WxEditConfig.
 #include "pic16/LumtrakFrm.h"
 
-#include "CommonTexts.h"
 #include "NumberParse.h"
 #include "HexWriter.h"
 #include "Services.h"
@@ -35,10 +34,10 @@ void LumtrakFrm::OnFileOpen(wxCommandEvent&)
     if (WxOpenFileDialog->ShowModal() != wxID_OK)
         return;
     const wxString path = WxOpenFileDialog->GetPath();
-    if (!LoadHexFile(path)) {
-        SetTitle(commontexts::kMainTitle);
+    // A load that fails leaves the earlier file's data in use, and the title
+    // that names it.
+    if (!LoadHexFile(path))
         return;
-    }
     SetTitle(wxString::Format(lumtraktexts::kLoadedTitleFormat, path));
     m_hexPath = path;
 }
@@ -62,13 +61,17 @@ bool LumtrakFrm::LoadHexFile(const wxString& path)
     if (!ReadHexFile(path, [&image](HexLineReader& reader) { return image.Load(reader); }))
         return false;
     scratch.CopyTo(ImagesOf(*this, *chip));
-    if (image.Found().config)
-        WxEditConfig->ChangeValue(wxString::Format(lumtraktexts::kConfigWordFormat, image.ConfigWord()));
+    // The file defines the word as it defines the images: one without a
+    // configuration record leaves the box empty, so that no word of an
+    // earlier file is saved or written as if it were this file's.
+    WxEditConfig->ChangeValue(image.Found().config
+                                  ? wxString::Format(lumtraktexts::kConfigWordFormat, image.ConfigWord())
+                                  : wxString());
     RefreshFlashGrid();
     RefreshEEPROMGrid();
 
     ShowHexReport(image.Found());
-    WarnIfDataBeyondChip(image.DataBeyondChip());
+    KeepLoadedExtent(image.Extent());
     return true;
 }
 

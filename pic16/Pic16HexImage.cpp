@@ -11,6 +11,14 @@ namespace {
 constexpr std::size_t kFlashBlockBytes = hexwriter::kBlockBytes;  // 8 words a record
 constexpr std::size_t kEepromBlockBytes = hexwriter::kBlockBytes / Pic16HexImage::kEepromBytesPerWord;
 constexpr std::size_t kConfigWordBytes = 2;
+// A program word has 14 bits: the high byte of a word holds its top 6, and
+// the chip keeps nothing above them.
+constexpr std::uint8_t kWordHighByteMask = 0x3F;
+// The map's flash stops at the ID words, or at the image's end.
+constexpr std::uint32_t kFlashMapBytes = std::min(Pic16HexImage::kFlashLimit, kFlashImageBytes);
+// Each EEPROM byte takes a word of the map.
+constexpr std::uint32_t kEepromMapEnd =
+    Pic16HexImage::kEepromBase + Pic16HexImage::kEepromBytesPerWord * kEepromImageBytes;
 
 }  // namespace
 
@@ -41,7 +49,7 @@ void Pic16HexImage::Blank()
 HexLoadStatus Pic16HexImage::Load(HexLineReader& reader)
 {
     m_found = HexFound();
-    m_dataBeyondChip = false;
+    m_extent = HexExtent();
     return hexload::ReadRecords(reader, [this](std::uint32_t address, const CHexRecord& record) {
         StoreData(address, record);
     });
@@ -50,38 +58,48 @@ HexLoadStatus Pic16HexImage::Load(HexLineReader& reader)
 void Pic16HexImage::StoreData(std::uint32_t address, const CHexRecord& record)
 {
     // Tested in this order; a record belongs to the region of its first
-    // address. Data the map would place past the chip's part of an image is
-    // dropped, and noted.
-    const std::uint32_t flashMapBytes = std::min(kFlashLimit, kFlashImageBytes);
-    if (address < flashMapBytes &&
-        hexload::BytesBeyondChip(address, record.m_byteCount, FlashBytes(), flashMapBytes) > 0)
-        m_dataBeyondChip = true;
-    if (address < FlashBytes()) {
-        m_found.flash = true;
-        const std::uint32_t count = std::min<std::uint32_t>(record.m_byteCount, FlashBytes() - address);
-        std::memcpy(m_images.flash + address, record.m_data, count);
-        return;
-    }
-    const std::uint32_t eepromEnd = kEepromBase + kEepromBytesPerWord * EepromBytes();
-    const std::uint32_t eepromMapEnd = kEepromBase + kEepromBytesPerWord * kEepromImageBytes;
-    if (address >= kEepromBase && address < eepromMapEnd &&
-        hexload::BytesBeyondChip(address - kEepromBase, record.m_byteCount, eepromEnd - kEepromBase,
-                                 eepromMapEnd - kEepromBase) > 0)
-        m_dataBeyondChip = true;
-    if (address >= kEepromBase && address < eepromEnd) {
-        m_found.eeprom = true;
-        // The EEPROM byte is a word's low byte; the high bytes are not kept.
-        for (std::uint32_t i = 0; i < record.m_byteCount; ++i) {
-            const std::uint32_t offset = address + i - kEepromBase;
-            if (offset % kEepromBytesPerWord == 0 && offset / kEepromBytesPerWord < EepromBytes())
-                m_images.eeprom[offset / kEepromBytesPerWord] = record.m_data[i];
-        }
-        return;
-    }
-    // A configuration record without both bytes of the word is not taken.
-    if (address == kConfigWordAddress && record.m_byteCount >= kConfigWordBytes) {
+    // address. The regions of the map do not overlap.
+    if (address < kFlashMapBytes) {
+        StoreFlash(address, record);
+    } else if (address >= kEepromBase && address < kEepromMapEnd) {
+        StoreEeprom(address - kEepromBase, record);
+    } else if (address == kConfigWordAddress && record.m_byteCount >= kConfigWordBytes) {
+        // A configuration record without both bytes of the word is not taken.
         m_found.config = true;
         m_configWord = static_cast<std::uint16_t>(record.m_data[0] | (record.m_data[1] << 8));
+    }
+}
+
+void Pic16HexImage::StoreFlash(std::uint32_t address, const CHexRecord& record)
+{
+    // The extent counts the whole map; only the chip's part is stored.
+    hexload::ExtendDataEnd(&m_extent.flashEnd, address, record.m_byteCount, kFlashMapBytes);
+    if (address >= FlashBytes())
+        return;
+    m_found.flash = true;
+    const std::uint32_t count = std::min<std::uint32_t>(record.m_byteCount, FlashBytes() - address);
+    std::memcpy(m_images.flash + address, record.m_data, count);
+    // Bits above a word's 14 would show in the grid and in saved files,
+    // and fail the verify of a write, though the chip cannot hold them.
+    for (std::uint32_t a = address; a < address + count; ++a)
+        if (a % 2 == 1)
+            m_images.flash[a] &= kWordHighByteMask;
+}
+
+void Pic16HexImage::StoreEeprom(std::uint32_t offset, const CHexRecord& record)
+{
+    // The EEPROM byte is a word's low byte, at an even offset; the high bytes
+    // are not kept. The extent counts the EEPROM bytes of the whole map.
+    const std::uint32_t first = (offset + 1) / kEepromBytesPerWord;
+    const std::uint32_t end = (offset + record.m_byteCount + 1) / kEepromBytesPerWord;
+    hexload::ExtendDataEnd(&m_extent.eepromEnd, first, end - first, kEepromImageBytes);
+    if (offset >= kEepromBytesPerWord * EepromBytes())
+        return;
+    m_found.eeprom = true;
+    for (std::uint32_t i = 0; i < record.m_byteCount; ++i) {
+        const std::uint32_t byteOffset = offset + i;
+        if (byteOffset % kEepromBytesPerWord == 0 && byteOffset / kEepromBytesPerWord < EepromBytes())
+            m_images.eeprom[byteOffset / kEepromBytesPerWord] = record.m_data[i];
     }
 }
 

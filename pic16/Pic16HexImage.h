@@ -59,15 +59,17 @@ public:
     // data of an earlier file there.
     void Blank();
 
-    // Reads records into the images until the end record. Whatever was read
-    // before a failure stays in the images.
+    // Reads records into the images until the end record; program words keep
+    // their low 14 bits, all the chip holds. Whatever was read before a
+    // failure stays in the images.
     HexLoadStatus Load(HexLineReader& reader);
     const HexFound& Found() const { return m_found; }
     // The configuration word of the file; meaningful when Found().config.
     std::uint16_t ConfigWord() const { return m_configWord; }
-    // True when the last load met flash or EEPROM data that the map would
-    // place in the images but that lies beyond the chip's sizes, and so was dropped.
-    bool DataBeyondChip() const { return m_dataBeyondChip; }
+    // How far the last load's flash and EEPROM data reach in the map's part
+    // of the images, whatever the chip's sizes; what lies beyond the chip
+    // was not stored.
+    const HexExtent& Extent() const { return m_extent; }
 
     // The chosen images as HEX lines: flash, EEPROM, the configuration word
     // (when chosen and given), end record. Erased blocks are left out.
@@ -82,9 +84,12 @@ public:
 
 private:
     void StoreData(std::uint32_t address, const CHexRecord& record);
+    void StoreFlash(std::uint32_t address, const CHexRecord& record);
+    // offset: from the map's first EEPROM address, two for each EEPROM byte.
+    void StoreEeprom(std::uint32_t offset, const CHexRecord& record);
 
     Pic16Images m_images;
     HexFound m_found;
     std::uint16_t m_configWord = 0;
-    bool m_dataBeyondChip = false;
+    HexExtent m_extent;
 };

@@ -27,10 +27,9 @@ void LumtrakFrm::OnFileOpen(wxCommandEvent&)
     if (WxOpenFileDialog->ShowModal() != wxID_OK)
         return;
     const wxString path = WxOpenFileDialog->GetPath();
-    SetTitle(commontexts::kMainTitle);
 
     // The file is read into images of its own: a load that fails leaves the
-    // window's images, and so its views, as they were.
+    // window's images, its views and the title that names their file as they were.
     Pic18ScratchImages scratch;
     Pic18HexImage image(scratch.View(chip->GetFlashSize(), chip->GetEEPROMSize()));
     image.Blank();
@@ -43,7 +42,7 @@ void LumtrakFrm::OnFileOpen(wxCommandEvent&)
 
     ShowHexReport(image.Found());
     SetTitle(wxString::Format(commontexts::kLoadedTitleFormat, path));
-    WarnIfDataBeyondChip(image.DataBeyondChip());
+    KeepLoadedExtent(image.Extent());
 }
 
 void LumtrakFrm::FilesaveClick(wxCommandEvent&)

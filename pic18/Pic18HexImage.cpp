@@ -54,7 +54,7 @@ void Pic18HexImage::Blank()
 HexLoadStatus Pic18HexImage::Load(HexLineReader& reader)
 {
     m_found = HexFound();
-    m_dataBeyondChip = false;
+    m_extent = HexExtent();
     return hexload::ReadRecords(reader, [this](std::uint32_t address, const CHexRecord& record) {
         StoreData(address, record);
     });
@@ -70,22 +70,25 @@ void Pic18HexImage::StoreData(std::uint32_t address, const CHexRecord& record)
         std::uint8_t* image;
         std::uint8_t* writeFlags;
         bool* found;
+        std::uint32_t* extentEnd;  // null for the configuration bytes, which every chip has
     };
     // Tested in this order; a record belongs to the region of its first
-    // address, and bytes past that region's end are dropped.
+    // address, and bytes past that region's end are dropped. The extent
+    // counts what the map places in the whole image, whatever the chip.
     const Region regions[] = {
-        {0, FlashBytes(), kFlashImageBytes, m_images.flash, nullptr, &m_found.flash},
-        {kEepromBase, EepromBytes(), kEepromImageBytes, m_images.eeprom, nullptr, &m_found.eeprom},
-        {kConfigBase, kConfigBytes, kConfigBytes, m_images.config, m_images.configWrite, &m_found.config},
+        {0, FlashBytes(), kFlashImageBytes, m_images.flash, nullptr, &m_found.flash, &m_extent.flashEnd},
+        {kEepromBase, EepromBytes(), kEepromImageBytes, m_images.eeprom, nullptr, &m_found.eeprom,
+         &m_extent.eepromEnd},
+        {kConfigBase, kConfigBytes, kConfigBytes, m_images.config, m_images.configWrite, &m_found.config, nullptr},
     };
     for (const Region& region : regions) {
         if (address < region.base || address - region.base >= region.imageBytes)
             continue;
-        if (hexload::BytesBeyondChip(address - region.base, record.m_byteCount, region.bytes, region.imageBytes) > 0)
-            m_dataBeyondChip = true;
-        if (address - region.base >= region.bytes)
-            return;
         const std::uint32_t offset = address - region.base;
+        if (region.extentEnd != nullptr)
+            hexload::ExtendDataEnd(region.extentEnd, offset, record.m_byteCount, region.imageBytes);
+        if (offset >= region.bytes)
+            return;
         const std::uint32_t count = std::min<std::uint32_t>(record.m_byteCount, region.bytes - offset);
         *region.found = true;
         std::memcpy(region.image + offset, record.m_data, count);

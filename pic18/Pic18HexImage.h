@@ -60,9 +60,9 @@ public:
     // before a failure stays in the images.
     HexLoadStatus Load(HexLineReader& reader);
     const HexFound& Found() const { return m_found; }
-    // True when the last load met flash or EEPROM data that the images would
-    // hold but that lies beyond the chip's sizes, and so was dropped.
-    bool DataBeyondChip() const { return m_dataBeyondChip; }
+    // How far the last load's flash and EEPROM data reach in the images,
+    // whatever the chip's sizes; what lies beyond the chip was not stored.
+    const HexExtent& Extent() const { return m_extent; }
 
     // The chosen images as HEX lines in the order flash, EEPROM,
     // configuration, end record. Erased 16-byte blocks are left out, and so
@@ -84,5 +84,5 @@ private:
 
     Pic18Images m_images;
     HexFound m_found;
-    bool m_dataBeyondChip = false;
+    HexExtent m_extent;
 };

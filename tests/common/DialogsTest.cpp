@@ -338,6 +338,31 @@ TEST_F(MainWindow, AboutBoxLinksGoToTheBrowserAndTheCloseBoxEndsIt)
     EXPECT_EQ(browser.Urls(), (std::vector<wxString>{maker::kWebSite, maker::kWebSite}));
 }
 
+// OK is what the keyboard reaches once the box has the focus: Enter and
+// Space press it, Escape does what it does. None of them opens the link.
+TEST_F(MainWindow, AboutBoxClosesFromTheKeyboard)
+{
+    InDataTree tree;
+    BrowserCapture browser;
+    for (const int key : {WXK_RETURN, WXK_SPACE, WXK_ESCAPE}) {
+        SCOPED_TRACE(key);
+        CAboutDlg about(m_main, wxID_ANY, "Title", wxDefaultPosition, wxDefaultSize, kAboutStyle);
+        wxTimer giveUp;  // a key that did not end the box
+        giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { about.EndModal(wxID_CANCEL); });
+        const int result = RunModal(about, [&] {
+            about.Raise();  // without a window manager the box gets no focus by itself
+            ProcessPendingEvents();
+            EXPECT_EQ(wxWindow::FindFocus(), about.WxButton1);
+            wxUIActionSimulator keyboard;
+            keyboard.Char(key);
+            giveUp.StartOnce(2000);
+        });
+        giveUp.Stop();
+        EXPECT_EQ(result, CAboutDlg::kOkReturnCode);
+    }
+    EXPECT_TRUE(browser.Urls().empty());
+}
+
 TEST_F(MainWindow, AboutBoxWithoutItsLogoStillOpens)
 {
     LogCapture log;  // working directory without Data/: the logo cannot load

@@ -8,6 +8,7 @@
 #include "Pic16TestProgram.h"
 #include "LumtrakWindowFixture.h"
 #include "TolvanUsb.h"
+#include "HexWriter.h"
 #include "pic16/ProgressDlg.h"
 
 #include <wx/checkbox.h>
@@ -187,6 +188,134 @@ TEST_F(LumtrakCommandsTest, AFailedReadBlanksWhatItReadAndSaysSo)
     EXPECT_EQ(m_frame->WxNotebook1->GetSelection(), LumtrakFrm::kConfigWordPageIndex);
     EXPECT_TRUE(m_frame->WxTimer1->IsRunning()) << "the poll runs again after the word is shown";
     EXPECT_EQ(m_frame->WxTimer1->GetInterval(), LumtrakFrm::kPollIntervalMs);
+}
+
+// Picking a chip too small for the loaded file warns as the load does; Write
+// All then puts the file's part that fits into the chip, byte for byte. What
+// a read has put into the images since is no file's and warns of nothing.
+TEST_F(LumtrakCommandsTest, PickingAChipTooSmallForTheLoadedFileWarns)
+{
+    CreateWithChip();
+    std::vector<std::uint8_t> flash(16384), eeprom(256);
+    for (std::size_t a = 0; a < flash.size(); ++a)
+        flash[a] = static_cast<std::uint8_t>(a % 2 == 0 ? a * 7 + a / 512 : (a / 2) & 0x3F);
+    for (std::size_t e = 0; e < eeprom.size(); ++e)
+        eeprom[e] = static_cast<std::uint8_t>(0xE0 ^ e);
+    std::string full;
+    for (std::size_t a = 0; a < flash.size(); a += 16)
+        full += hexwriter::FormatDataRecord(static_cast<std::uint16_t>(a), &flash[a], 16) + "\n";
+    for (std::size_t e = 0; e < eeprom.size(); e += 8) {
+        std::uint8_t words[16] = {};
+        for (std::size_t i = 0; i < 8; ++i)
+            words[2 * i] = eeprom[e + i];
+        full += hexwriter::FormatDataRecord(static_cast<std::uint16_t>(0x4200 + 2 * e), words, 16) + "\n";
+    }
+    Open(WriteTestFile("full.hex", full + ":02400E00723FFF\n:00000001FF\n"));
+    ASSERT_TRUE(m_boxes.Shown().empty()) << "the file fits the chip it was loaded for";
+
+    tolvansim::ChipSpec small;
+    ASSERT_TRUE(tolvansim::LookupChip("PIC16F628A", &small));
+    Sim().InsertPic16(small);
+    Command(LumtrakFrm::ID_CHIP_FIRST + k628A);
+    ASSERT_EQ(m_boxes.Shown().size(), 1u) << "one warning for flash and EEPROM";
+    EXPECT_EQ(m_boxes.Shown()[0].text,
+              "The HEX file holds data beyond the selected chip's memory. That data will not be written.");
+    EXPECT_EQ(m_boxes.Shown()[0].caption, "Warning");
+    EXPECT_EQ(m_boxes.Shown()[0].style, wxOK | wxCENTRE | wxICON_EXCLAMATION);
+
+    ASSERT_TRUE(Run(LumtrakFrm::ID_WRITE_ALL).ended);
+    EXPECT_EQ(Chip().Flash(), std::vector<std::uint8_t>(flash.begin(), flash.begin() + 4096));
+    EXPECT_EQ(Chip().Eeprom(), std::vector<std::uint8_t>(eeprom.begin(), eeprom.begin() + 128));
+
+    // A small file, then a read of the large chip fills the images.
+    Open(WriteTestFile("small.hex", ":0400000001020304F2\n:00000001FF\n"));
+    Command(LumtrakFrm::ID_CHIP_FIRST + k877A);
+    tolvansim::ChipSpec large;
+    ASSERT_TRUE(tolvansim::LookupChip("PIC16F877A", &large));
+    Sim().InsertPic16(large);
+    for (std::uint32_t w = 0; w < 8192; ++w)
+        Chip().SetWord(w, static_cast<std::uint16_t>(w));
+    ASSERT_TRUE(Run(LumtrakFrm::ID_READ_ALL).ended);
+    ASSERT_EQ(m_frame->m_flash[2 * 8191], 0xFF);
+    const std::size_t boxes = m_boxes.Shown().size();
+    Command(LumtrakFrm::ID_CHIP_FIRST + k628A);
+    EXPECT_EQ(m_boxes.Shown().size(), boxes);
+}
+
+// A program word has 14 bits: a file's words with higher bits set are taken
+// as their low 14 bits, so the grid, Write All and its verify agree with
+// what the chip can hold. EEPROM bytes keep all eight.
+TEST_F(LumtrakCommandsTest, ProgramWordsWiderThanFourteenBitsAreWrittenAsTheirLowBits)
+{
+    CreateWithChip();
+    Chip().SetWord(0x40, 0x0155);  // something to overwrite
+    const std::uint8_t words[] = {0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0xC0, 0x34, 0x12,
+                                  0x01, 0x40, 0xFF, 0xBF, 0xA5, 0xE5, 0x00, 0x00};
+    const std::uint8_t lastWords[] = {0x5A, 0x9A, 0xFF, 0xFF};  // words 0x1FFE and 0x1FFF, the chip's last
+    const std::uint8_t eeprom[] = {0xC3, 0xFF};
+    const fs::path file = WriteTestFile(
+        "wide.hex", hexwriter::FormatDataRecord(0x80, words, sizeof words) + "\n" +
+                        hexwriter::FormatDataRecord(0x3FFC, lastWords, sizeof lastWords) + "\n" +
+                        hexwriter::FormatDataRecord(0x4200, eeprom, sizeof eeprom) + "\n:02400E00723FFF\n:00000001FF\n");
+    ASSERT_TRUE(Open(file).flash);
+    EXPECT_EQ(m_frame->WxFlashGrid->GetCellValue(8, 0), "3FFF");
+    EXPECT_EQ(m_frame->WxFlashGrid->GetCellValue(8, 2), "0000");
+
+    const windowtest::DialogRun run = Run(LumtrakFrm::ID_WRITE_ALL);
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.rows.end(), std::find(run.rows.begin(), run.rows.end(), "Flash Memory Verification Failed !"));
+    EXPECT_NE(run.rows.end(), std::find(run.rows.begin(), run.rows.end(), lumtraktexts::kAllTasksCompleted));
+    EXPECT_TRUE(m_boxes.Shown().empty());
+
+    std::vector<std::uint8_t> expected(16384);
+    for (std::size_t a = 0; a < expected.size(); a += 2) {
+        expected[a] = 0xFF;
+        expected[a + 1] = 0x3F;
+    }
+    const std::uint8_t lowBits[] = {0xFF, 0x3F, 0xFF, 0x3F, 0x00, 0x00, 0x34, 0x12,
+                                    0x01, 0x00, 0xFF, 0x3F, 0xA5, 0x25, 0x00, 0x00};
+    std::copy(std::begin(lowBits), std::end(lowBits), expected.begin() + 0x80);
+    expected[0x3FFC] = 0x5A;
+    expected[0x3FFD] = 0x1A;
+    EXPECT_EQ(Chip().Flash(), expected);
+    EXPECT_EQ(Chip().Eeprom()[0], 0xC3);
+    EXPECT_EQ(Chip().ConfigWord(), 0x3F72);
+}
+
+// The mismatch row has two lines, which the log draws on one: the Task
+// column takes that whole line, so the list scrolls sideways to its end. A
+// larger font stands in for a system that draws wider than this one.
+TEST_F(LumtrakCommandsTest, AVerifyMismatchRowCanBeReadWhole)
+{
+    CreateWithChip();
+    Chip().StickWord(3, 0x0000);
+    m_frame->m_flash[6] = 0x34;
+    m_frame->m_flash[7] = 0x12;
+    constexpr int kWideFontPoints = 12;
+    constexpr int kCellMargins = 8;  // the list's space left and right of a cell's text
+    wxString row;
+    int taskColumnWidth = 0;
+    int drawnWidth = 0;
+    const auto widenFont = [](ProgressShell& dialog) {
+        wxFont font = dialog.WxListCtrl1->GetFont();
+        font.SetPointSize(kWideFontPoints);
+        dialog.WxListCtrl1->SetFont(font);
+    };
+    const windowtest::DialogRun run = RunCommand(LumtrakFrm::ID_WRITE_FLASH, widenFont, [&](ProgressShell& dialog) {
+        wxListCtrl* list = dialog.WxListCtrl1;
+        for (long i = 0; i < list->GetItemCount(); ++i)
+            if (list->GetItemText(i, 2).StartsWith("Mismatch at Location"))
+                row = list->GetItemText(i, 2);
+        wxString drawn = row;
+        drawn.Replace("\n", " ");
+        drawnWidth = list->GetTextExtent(drawn).x;
+        taskColumnWidth = list->GetColumnWidth(2);
+        list->Scroll(list->GetVirtualSize().x, -1);  // to the rows' right end
+        EXPECT_TRUE(SaveScreenshot(&dialog, "lumtrak-mismatch-row.png"));
+    });
+    ASSERT_TRUE(run.ended);
+    ASSERT_EQ(row, "Mismatch at Location 0x00000006\n Chip Has the Value 0x00, but it should be 0x34");
+    EXPECT_GE(taskColumnWidth, drawnWidth + kCellMargins);
 }
 
 TEST_F(LumtrakCommandsTest, ChipInfoShowsTheWholeRecord)

@@ -60,9 +60,29 @@ TEST_F(LumtrakHexTest, OpenFillsImagesWordAndTitleAndRemembersThePath)
     EXPECT_EQ(FlashCell(0, 0), "3FFF");
     EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "3F7A");
 
-    // A record over the ID and configuration words is not the configuration word.
-    Open(WriteTestFile("id.hex", ":104000000102030405060708090A0B0C0D0E0F1068\n" + kEnd));
-    EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "3F7A");
+    // A record over the ID and configuration words is not the configuration
+    // word: the file has none.
+    EXPECT_FALSE(Open(WriteTestFile("id.hex", ":104000000102030405060708090A0B0C0D0E0F1068\n" + kEnd)).config);
+    EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "");
+}
+
+// A file without a configuration word leaves none behind from an earlier
+// file: Save writes none and Write All asks for one.
+TEST_F(LumtrakHexTest, ALoadWithoutAConfigurationWordEmptiesItsBox)
+{
+    Create();
+    Open(WriteTestFile("with.hex", ":02400E00723FFF\n" + kEnd));
+    ASSERT_EQ(m_frame->WxEditConfig->GetValue(), "3F72");
+    EXPECT_FALSE(Open(WriteTestFile("without.hex", ":0400000001020304F2\n" + kEnd)).config);
+    EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "");
+
+    EXPECT_EQ(Save({true, true, true, false}), ":1000000001020304FF3FFF3FFF3FFF3FFF3FFF3F72\r\n:00000001FF\r\n");
+    EXPECT_EQ(m_boxes.Texts(),
+              (std::vector<wxString>{"Invalid Value for Configuration Word !", "File Saved Successfuly"}));
+
+    Command(LumtrakFrm::ID_MODE_ICSP);
+    EXPECT_FALSE(RunCommand(LumtrakFrm::ID_WRITE_ALL).shown);
+    EXPECT_EQ(m_boxes.Texts().back(), "Enter a Valid Hex Value for Configuration Word");
 }
 
 TEST_F(LumtrakHexTest, AFailedOpenKeepsEverythingAndReloadLoadsTheLastGoodFile)
@@ -70,10 +90,12 @@ TEST_F(LumtrakHexTest, AFailedOpenKeepsEverythingAndReloadLoadsTheLastGoodFile)
     Create();
     const fs::path good = WriteTestFile("good.hex", ":0400000001020304F2\n" + kConfig3F7A + kEnd);
     Open(good);
+    const wxString goodTitle = "Corvane Tolvan - PIC [" + good.string() + "]";
     OpenFailing(WriteTestFile("bad.hex", ":0400000011121314B2\n:10002000DEADBEEF\n" + kEnd));
     EXPECT_TRUE(m_log.Contains(wxLOG_Error, "Invalid Hex line. In Func LumtrakFrm::OnFileOpen"));
-    EXPECT_EQ(m_frame->GetTitle(), "Corvane Tolvan - PIC [NO FILES LOADED]");
+    EXPECT_EQ(m_frame->GetTitle(), goodTitle) << "the title names the file whose data are shown";
     EXPECT_EQ(m_frame->m_flash[0], 0x01) << "the images are as before the Open";
+    EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "3F7A");
     EXPECT_EQ(m_frame->m_hexPath, good.string());
 
     // Reload shows the report again and leaves the title alone.
@@ -82,7 +104,7 @@ TEST_F(LumtrakHexTest, AFailedOpenKeepsEverythingAndReloadLoadsTheLastGoodFile)
     wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_RELOAD), ReportSeen(&found));
     EXPECT_TRUE(found.flash);
     EXPECT_EQ(m_frame->m_flash[0], 0x01);
-    EXPECT_EQ(m_frame->GetTitle(), "Corvane Tolvan - PIC [NO FILES LOADED]");
+    EXPECT_EQ(m_frame->GetTitle(), goodTitle);
 }
 
 TEST_F(LumtrakHexTest, ReloadIsF5TheMenuItemAndTheTool)
@@ -129,7 +151,7 @@ TEST_F(LumtrakHexTest, DataBeyondTheChipIsLoadedWithAWarning)
     Create();
     Command(LumtrakFrm::ID_CHIP_FIRST + k628A);  // 4 KiB of flash, 128 bytes of EEPROM
     // Flash at word 0x800 and EEPROM index 128: inside the map, beyond the chip.
-    Open(WriteTestFile("big.hex", ":020000000102FB\n:02100000AABB89\n:0243000011229E\n" + kEnd));
+    Open(WriteTestFile("big.hex", ":020000000102FB\n:02100000AABB89\n:02430000112288\n" + kEnd));
     ASSERT_FALSE(m_boxes.Shown().empty());
     EXPECT_EQ(m_boxes.Shown().back().text, commontexts::kDataBeyondChip);
     EXPECT_EQ(m_frame->m_flash[0x1000], 0xFF) << "nothing past the chip is taken";

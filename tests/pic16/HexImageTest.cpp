@@ -99,6 +99,35 @@ TEST_F(Pic16HexImageTest, RecordsAreStoredByTheMap)
     EXPECT_EQ(image->FlashBytes(), 0x4000u);
 }
 
+// How far a file reaches is counted over the whole map, whatever the chip
+// (here 4 KiB of flash, 128 bytes of EEPROM), in bytes of each image: an
+// EEPROM byte is the low byte of its word.
+TEST_F(Pic16HexImageTest, TheExtentIsTheFilesOwn)
+{
+    const struct
+    {
+        const char* what;
+        std::string records;
+        std::uint32_t flashEnd, eepromEnd;
+    } cases[] = {
+        {"flash beyond the chip", ":02200000AABB79\n", 0x2002, 0},
+        {"a record running past the map's flash", ":103FF80000000000000000000000000000000000B9\n", 0x4000, 0},
+        {"a record without data", ":00300000D0\n", 0, 0},
+        {"EEPROM word 128 whole", ":02430000112288\n", 0, 129},
+        {"only the high byte of EEPROM word 128", ":0143010011AA\n", 0, 0},
+        {"a record starting at a high byte", ":0343010011223353\n", 0, 130},
+        {"ID and configuration words", ":104000000102030405060708090A0B0C0D0E0F1068\n:02400E007A3FF7\n", 0, 0},
+        {"the largest of several", ":02000000AABB99\n:02100000AABB89\n:0142000011AC\n", 0x1002, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Load(c.records + kEnd), HexLoadStatus::Loaded);
+        EXPECT_EQ(image->Extent().flashEnd, c.flashEnd);
+        EXPECT_EQ(image->Extent().eepromEnd, c.eepromEnd);
+    }
+    EXPECT_EQ(images.flash[0x2000], 0xFF) << "what lies beyond the chip is still not stored";
+}
+
 TEST_F(Pic16HexImageTest, SaveWritesTheGoldenLines)
 {
     Load(kEnd);

@@ -60,7 +60,6 @@ protected:
     wxString ConfigLine(int line) { return m_frame->WxLBConf->GetString(line); }
 
     const std::string kEnd = ":00000001FF\n";
-    const std::string kTitleNoFile = "Corvane Tolvan - PIC [NO FILES LOADED]";
 };
 
 TEST_F(HexCommandsTest, OpenFillsImagesViewsReportAndTitle)
@@ -132,7 +131,7 @@ TEST_F(HexCommandsTest, FailedLoadsAreLoggedAndKeepTheEarlierImages)
         LogCapture log;
         OpenFailing(WriteTestFile("failing.hex", c.content));
         EXPECT_EQ(log.Texts(wxLOG_Error), std::vector<wxString>{c.error});
-        EXPECT_EQ(m_frame->GetTitle(), kTitleNoFile);
+        EXPECT_EQ(m_frame->GetTitle(), "Corvane Tolvan - PIC " + earlier.string());
         EXPECT_EQ(m_frame->m_flash[0], 0x11);
         EXPECT_EQ(m_frame->m_flash[2], 0xFF);
         EXPECT_EQ(FlashCell(0, 0), "2211");
@@ -203,6 +202,63 @@ TEST_F(HexCommandsTest, DataBeyondTheChipIsDroppedWithAWarning)
     ExpectWriteAllGivesFlash(16384, {0x34, 0x12, 0x78, 0x56});
 }
 
+// Picking a chip too small for the loaded file warns as the load does, once
+// a pick, for as long as that file is the last one loaded; what Write All
+// then puts into the chip is the file's part that fits, byte for byte.
+TEST_F(HexCommandsTest, PickingAChipTooSmallForTheLoadedFileWarns)
+{
+    Create(k4550);
+    hextools::Bytes flash(32768), eeprom(256);
+    std::string full;
+    for (std::uint32_t a = 0; a < flash.size(); ++a)
+        flash[a] = static_cast<std::uint8_t>(a * 7 + a / 256);
+    for (std::uint32_t a = 0; a < flash.size(); a += 16)
+        full += hexwriter::FormatDataRecord(static_cast<std::uint16_t>(a), &flash[a], 16) + "\n";
+    full += ":0200000400F00A\n";
+    for (std::uint32_t a = 0; a < eeprom.size(); ++a)
+        eeprom[a] = static_cast<std::uint8_t>(0xE0 ^ a);
+    for (std::uint32_t a = 0; a < eeprom.size(); a += 16)
+        full += hexwriter::FormatDataRecord(static_cast<std::uint16_t>(a), &eeprom[a], 16) + "\n";
+    Open(WriteTestFile("full.hex", full + kEnd));
+    ASSERT_TRUE(m_boxes.Shown().empty()) << "the file fits the chip it was loaded for";
+
+    const auto warningsOf = [this](const std::function<void()>& act) {
+        const std::size_t before = m_boxes.Shown().size();
+        act();
+        std::size_t warnings = 0;
+        for (std::size_t i = before; i < m_boxes.Shown().size(); ++i) {
+            const ShownMessage& box = m_boxes.Shown()[i];
+            EXPECT_EQ(box.text,
+                      "The HEX file holds data beyond the selected chip's memory. That data will not be written.");
+            EXPECT_EQ(box.caption, "Warning");
+            EXPECT_EQ(box.style, wxOK | wxCENTRE | wxICON_EXCLAMATION);
+            ++warnings;
+        }
+        return warnings;
+    };
+    const auto pick = [this](int chip) { Command(LumtrakFrm::ID_CHIP_FIRST + chip); };
+    // Flash and EEPROM both beyond the 2410: one warning.
+    EXPECT_EQ(warningsOf([&] { pick(k2410); }), 1u);
+    EXPECT_EQ(warningsOf([&] { pick(k2410); }), 1u) << "every pick";
+    EXPECT_EQ(warningsOf([&] { pick(k4550); }), 0u);
+    EXPECT_EQ(warningsOf([&] { pick(kWideId); }), 1u) << "8 KiB flash, 128 bytes of EEPROM";
+    // A failed load leaves the earlier file the loaded one.
+    OpenFailing(WriteTestFile("failing.hex", ":0400000034127856C4\n"));
+    EXPECT_EQ(warningsOf([&] { pick(k2410); }), 1u);
+
+    tolvansim::ChipSpec spec;
+    ASSERT_TRUE(tolvansim::LookupChip("PIC18F2410", &spec));
+    Sim().InsertPic18(spec);
+    std::fill(Chip().Flash().begin(), Chip().Flash().end(), 0x00);
+    ASSERT_TRUE(RunCommand(LumtrakFrm::ID_WRITE_ALL).ended);
+    EXPECT_EQ(hextools::Difference(hextools::Bytes(flash.begin(), flash.begin() + 16384), Chip().Flash()), "");
+
+    // A file that fits the small chip: no warning on either chip.
+    Open(WriteTestFile("small.hex", ":0400000034127856C4\n" + kEnd));
+    EXPECT_EQ(warningsOf([&] { pick(k4550); }), 0u);
+    EXPECT_EQ(warningsOf([&] { pick(k2410); }), 0u);
+}
+
 // A full file for a large chip, then a small file for a small chip, then the
 // large chip again: what the grid shows, what Save writes and what Write All
 // puts into the chip are the small file and nothing of the first one.
@@ -255,13 +311,14 @@ private:
 TEST_F(HexCommandsTest, FileThatCannotBeOpenedIsLogged)
 {
     Create(k4550);
-    Open(WriteTestFile("earlier.hex", ":0400000034127856C4\n" + kEnd));
+    const fs::path earlier = WriteTestFile("earlier.hex", ":0400000034127856C4\n" + kEnd);
+    Open(earlier);
     const fs::path gone = WriteTestFile("gone.hex", kEnd);
     LogCapture log;
     wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_OPEN), FileChosenThenRemoved(gone, gone));
     EXPECT_EQ(log.Texts(wxLOG_Error),
               std::vector<wxString>{"Cannot Open HEX File. In Func LumtrakFrm::OnFileOpen"});
-    EXPECT_EQ(m_frame->GetTitle(), kTitleNoFile);
+    EXPECT_EQ(m_frame->GetTitle(), "Corvane Tolvan - PIC " + earlier.string());
     EXPECT_EQ(m_frame->m_flash[0], 0x34);
     EXPECT_EQ(FlashCell(0, 0), "1234");
 }

@@ -222,8 +222,10 @@ protected:
 
     // Sends a command that may open the progress dialog; runs its task at once
     // (the work timer's tick fired directly), lets inspect look at the dialog
-    // when it first shows, and presses Close once the task has ended.
-    DialogRun RunCommand(int id, const std::function<void(ProgressShell&)>& inspect = {})
+    // when it first shows and inspectEnded once the task has ended, and then
+    // presses Close.
+    DialogRun RunCommand(int id, const std::function<void(ProgressShell&)>& inspect = {},
+                         const std::function<void(ProgressShell&)>& inspectEnded = {})
     {
         DialogRun run;
         wxTimer watcher;
@@ -246,6 +248,8 @@ protected:
                 for (long i = 0; i < dialog->WxListCtrl1->GetItemCount(); ++i)
                     run.rows.push_back(dialog->WxListCtrl1->GetItemText(i, 2).ToStdString());
                 watcher.Stop();
+                if (inspectEnded)
+                    inspectEnded(*dialog);
                 wxCommandEvent click(wxEVT_BUTTON, ProgressShell::ID_WXBUTTONCLOSE);
                 click.SetEventObject(dialog->WxButtonClose);
                 dialog->WxButtonClose->GetEventHandler()->ProcessEvent(click);
