@@ -12,6 +12,9 @@ constexpr char kHexToIntLength[] = "\n HexToInt() - Invalid string length\n";
 constexpr char kDataBeyondChip[] =
     "The HEX file holds data beyond the selected chip's memory. That data will not be written.";
 constexpr char kDataBeyondChipCaption[] = "Warning";
+// After picking a larger chip than the one a file was loaded for.
+constexpr char kLoadFileAgain[] =
+    "Part of the HEX file was left out when it was loaded for a smaller chip. Load the file again to use all of it.";
 
 // --- Installed-file check (the path takes the place of %s) ---
 constexpr char kFileNotFound[] = "File: %s NOT found! Application Cannot Run!";

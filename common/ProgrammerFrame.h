@@ -295,12 +295,15 @@ protected:
     bool ReadHexFile(const wxString& path, const std::function<HexLoadStatus(HexLineReader&)>& load);
     // The report of what a load found.
     void ShowHexReport(const HexFound& found);
-    // After a successful load: keeps how far the file's data reach, for every
-    // later chip pick, and warns when they pass the selected chip.
+    // After a successful load: keeps how far the file's data reach and how
+    // much of them the selected chip let the load keep, for every later chip
+    // pick, and warns when they pass the selected chip.
     void KeepLoadedExtent(const HexExtent& extent);
-    // Tells the user once that the last file loaded holds data beyond the
-    // chip's memory, which will not be written; nothing when it does not.
-    void WarnIfDataBeyondChip(const ChipFacts& chip);
+    // Tells the user once when the last file loaded does not reach the chip
+    // whole: it holds data beyond the chip's memory, which will not be
+    // written, or data the chip has room for that its load left out for a
+    // smaller chip, which only loading it again brings in. Nothing otherwise.
+    void WarnAboutLoadedFile(const ChipFacts& chip);
     // The save-options dialog and the file dialog; false when either was
     // cancelled or nothing was chosen (that warned about).
     bool AskWhatToSave(HexSaveChoice* choice, wxString* path);
@@ -337,6 +340,9 @@ private:
     bool m_built = false;
     bool m_closeWhenBuilt = false;
 
-    // Of the last file loaded successfully; none before the first.
+    // Of the last file loaded successfully (none before the first): how far
+    // its data reach, and the sizes of the chip it was loaded for, beyond
+    // which the load kept nothing.
     HexExtent m_loadedExtent;
+    HexExtent m_loadedKept;
 };

@@ -51,17 +51,24 @@ void ProgrammerFrame::KeepLoadedExtent(const HexExtent& extent)
 {
     m_loadedExtent = extent;
     ChipFacts chip;
-    if (SelectedChipFacts(&chip))
-        WarnIfDataBeyondChip(chip);
+    if (!SelectedChipFacts(&chip))
+        return;
+    m_loadedKept = HexExtent{chip.flashBytes, chip.eepromBytes};
+    WarnAboutLoadedFile(chip);
 }
 
-void ProgrammerFrame::WarnIfDataBeyondChip(const ChipFacts& chip)
+void ProgrammerFrame::WarnAboutLoadedFile(const ChipFacts& chip)
 {
     // The file's own extent, not the images': what a read left there is no
     // file's data, and what a load dropped is still the file's.
+    const char* warning = nullptr;
     if (m_loadedExtent.PassesChip(chip.flashBytes, chip.eepromBytes))
-        services::ShowMessage(commontexts::kDataBeyondChip, commontexts::kDataBeyondChipCaption,
-                              wxOK | wxCENTRE | wxICON_EXCLAMATION, this);
+        warning = commontexts::kDataBeyondChip;
+    else if (m_loadedExtent.PassesChip(m_loadedKept.flashEnd, m_loadedKept.eepromEnd))
+        warning = commontexts::kLoadFileAgain;
+    if (warning)
+        services::ShowMessage(warning, commontexts::kDataBeyondChipCaption, wxOK | wxCENTRE | wxICON_EXCLAMATION,
+                              this);
 }
 
 bool ProgrammerFrame::AskWhatToSave(HexSaveChoice* choice, wxString* path)

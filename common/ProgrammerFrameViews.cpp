@@ -249,9 +249,9 @@ void ProgrammerFrame::OnSelectChip(wxCommandEvent& event)
         if (wxMenuItem* item = menuBar->FindItem(event.GetId()); item && item->IsCheckable())
             MarkChosenRadioItem(item);
 
-    // A file loaded for a larger chip is not written whole to this one: say
-    // so now, as its load would have, not only after a write that drops it.
-    WarnIfDataBeyondChip(chip);
+    // A file that does not reach this chip whole is not written whole: say
+    // so now, not only after a write that drops part of it.
+    WarnAboutLoadedFile(chip);
 }
 
 void ProgrammerFrame::WxEEPROMGridCellChange(wxGridEvent& event)

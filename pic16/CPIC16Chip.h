@@ -53,3 +53,6 @@ private:
 };
 
 WX_DECLARE_OBJARRAY(CPIC16Chip, CPIC16ChipArray);
+
+// A chip without data EEPROM lists an EEPROM size of 0.
+inline bool HasEeprom(const CPIC16Chip& chip) { return chip.GetEEPROMSize() != 0; }

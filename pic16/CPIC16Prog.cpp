@@ -252,7 +252,7 @@ int CPIC16Prog::Confirmed(const usblink::Request& request, const usblink::ErrorB
     return usblink::SendConfirmed(m_handle, request, box) ? 1 : 0;
 }
 
-// --- erase sequences (each stops at its first failed step: its box has been shown) ---
+// --- erase sequences (each stops at its first failed or unconfirmed step) ---
 
 std::uint32_t CPIC16Prog::EraseResult(bool sequenceWentThrough)
 {

@@ -52,8 +52,8 @@ public:
 
     // Erase sequences: 1 for modes 0 and 1 once every step went through; 0
     // at the first step that failed or was not confirmed, after which nothing
-    // more is sent (the step has shown its box). Any other mode sends nothing
-    // and is returned as it is.
+    // more is sent (a failed transfer has shown its box, an unconfirmed one
+    // shows none). Any other mode sends nothing and is returned as it is.
     static constexpr std::uint32_t kEraseFailed = 0;
     std::uint32_t EraseFlash(bool eraseExtra, std::uint32_t mode);
     std::uint32_t EraseEEPROM(bool eraseExtra, std::uint32_t mode);

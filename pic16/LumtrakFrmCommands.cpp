@@ -17,8 +17,6 @@ namespace {
 
 constexpr long kProgressStyle = wxCAPTION | wxMINIMIZE_BOX;
 
-bool HasEeprom(const CPIC16Chip& chip) { return chip.GetEEPROMSize() != 0; }
-
 }  // namespace
 
 bool LumtrakFrm::ConfigWordFromBox(const char* invalidText, std::int32_t* word)

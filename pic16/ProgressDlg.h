@@ -76,7 +76,6 @@ private:
     // Reads the configuration word again after an erase; false, with a row
     // for each, when any of the memories still reads protected.
     bool ProtectionLifted(Protection memories);
-    bool HasEeprom() const;
     void EndErase(const char* successRow);
     // Programming mode again, back at the start of every memory; false (with
     // the not-responding rows) when the programmer did not answer.

@@ -95,7 +95,7 @@ bool ProgressDlg::EraseEepromPhase()
     if (!EraseWentThrough(erased))
         return false;
     // A chip without EEPROM has no CPD bit: what stands there means something else.
-    if (!dataOpen && HasEeprom() && !ProtectionLifted(Protection::Eeprom))
+    if (!dataOpen && HasEeprom(*m_chip) && !ProtectionLifted(Protection::Eeprom))
         return false;
     EndErase(lumtraktexts::kEepromErased);
     return true;
@@ -117,7 +117,7 @@ bool ProgressDlg::ForcedErasePhase()
     if (!EraseWentThrough(m_prog->EraseFlash(m_chip->m_eraseExtra, m_chip->m_flashEraseMode)) ||
         !EraseWentThrough(m_prog->EraseEEPROM(m_chip->m_eraseExtra, m_chip->m_eepromEraseMode)))
         return false;
-    if (!ProtectionLifted(HasEeprom() ? Protection::Both : Protection::Flash))
+    if (!ProtectionLifted(HasEeprom(*m_chip) ? Protection::Both : Protection::Flash))
         return false;
     EndErase(lumtraktexts::kChipErased);
     return true;
@@ -188,11 +188,6 @@ bool ProgressDlg::ProtectionLifted(Protection memories)
         lifted = false;
     }
     return lifted;
-}
-
-bool ProgressDlg::HasEeprom() const
-{
-    return m_chip->GetEEPROMSize() != 0;
 }
 
 void ProgressDlg::EndErase(const char* successRow)

@@ -339,7 +339,7 @@ TEST_F(MainWindow, AboutBoxLinksGoToTheBrowserAndTheCloseBoxEndsIt)
 }
 
 // OK is what the keyboard reaches once the box has the focus: Enter and
-// Space press it, Escape does what it does. None of them opens the link.
+// Space press it, and so does Escape. None of them opens the link.
 TEST_F(MainWindow, AboutBoxClosesFromTheKeyboard)
 {
     InDataTree tree;

@@ -240,6 +240,22 @@ TEST_F(LumtrakCommandsTest, PickingAChipTooSmallForTheLoadedFileWarns)
     const std::size_t boxes = m_boxes.Shown().size();
     Command(LumtrakFrm::ID_CHIP_FIRST + k628A);
     EXPECT_EQ(m_boxes.Shown().size(), boxes);
+
+    // The full file loaded for the small chip: the large chip asks for it to
+    // be loaded again, and Reload brings in the part the load left out.
+    Open(WriteTestFile("full-again.hex", full + ":00000001FF\n"));
+    Command(LumtrakFrm::ID_CHIP_FIRST + k877A);
+    ASSERT_EQ(m_boxes.Shown().size(), boxes + 2);
+    EXPECT_EQ(m_boxes.Shown().back().text, "Part of the HEX file was left out when it was loaded for a smaller "
+                                           "chip. Load the file again to use all of it.");
+    EXPECT_EQ(m_boxes.Shown().back().caption, "Warning");
+    EXPECT_EQ(m_frame->m_flash[4096], 0xFF);
+    HexFound reloaded;
+    wxTEST_DIALOG(Command(LumtrakFrm::ID_FILE_RELOAD), ReportSeen(&reloaded));
+    EXPECT_TRUE(reloaded.flash);
+    EXPECT_EQ(m_frame->m_flash[4096], flash[4096]);
+    Command(LumtrakFrm::ID_CHIP_FIRST + k877A);
+    EXPECT_EQ(m_boxes.Shown().size(), boxes + 2);
 }
 
 // A program word has 14 bits: a file's words with higher bits set are taken

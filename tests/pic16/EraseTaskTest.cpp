@@ -69,6 +69,7 @@ TEST_F(EraseTask, EachEraseCallGetsItsOwnModeAndTheEraseExtraFlag)
     };
     const Modes kBulkFlash{0, 1, 2};
     const Modes kProtectOffChip{2, 0, 1};
+    const Modes kWithoutEeprom{0, 2, 2};
     struct Case
     {
         const char* what;
@@ -78,6 +79,7 @@ TEST_F(EraseTask, EachEraseCallGetsItsOwnModeAndTheEraseExtraFlag)
         int task;
         Commands sent;
         Rows lastRows;  // the rows before power-off
+        const char* target = "PIC16F877A";
     };
     const Case cases[] = {
         {"flash erase of an open chip", kBulkFlash, false, false, false, TASK_ERASE_FLASH,
@@ -94,6 +96,17 @@ TEST_F(EraseTask, EachEraseCallGetsItsOwnModeAndTheEraseExtraFlag)
          TASK_ERASE_FLASH | TASK_ERASE_EEPROM,
          Sequence({kToConfigWord, kFlashBulkWithExtra, kToConfigWord, kFlashBulkWithExtra, kToConfigWord}),
          {{'M', "Erase Mode = 1"}, kEepromStillProtected}},
+        {"protected EEPROM, chip erase: the flash on its own", kProtectOffChip, true, false, true,
+         TASK_ERASE_FLASH | TASK_ERASE_EEPROM, Sequence({kToConfigWord, kToConfigWord, kChipProtectOff, kToConfigWord}),
+         {{'S', "EEPROM Memory Erased Successfully"}}},
+        // Without EEPROM bit 8 is no CPD: that it stays clear is no protection left.
+        {"chip without EEPROM, bit 8 clear", kWithoutEeprom, false, false, true,
+         TASK_ERASE_FLASH | TASK_ERASE_EEPROM,
+         Sequence({kToConfigWord, kFlashBulkWithExtra, kToConfigWord, kFlashBulkWithExtra}),
+         {{'S', "EEPROM Memory Erased Successfully"}}, "PIC16F716"},
+        {"forced erase of a chip without EEPROM, bit 8 clear", kWithoutEeprom, false, false, true,
+         TASK_FORCED_ERASE, Sequence({kFlashBulkWithExtra, kToConfigWord}), {{'S', "Chip Erased Successfully"}},
+         "PIC16F716"},
         {"forced erase, chip erase mode 2", kBulkFlash, true, false, false, TASK_FORCED_ERASE,
          Sequence({kFlashBulkWithExtra, kEepromProtectOff, kToConfigWord}), {{'S', "Chip Erased Successfully"}}},
         {"forced erase, chip erase mode 1", kProtectOffChip, true, true, true, TASK_FORCED_ERASE,
@@ -102,7 +115,7 @@ TEST_F(EraseTask, EachEraseCallGetsItsOwnModeAndTheEraseExtraFlag)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Sim().Reset();
-        Pic16Target& target = Insert("PIC16F877A", [&](tolvansim::ChipSpec& s) { s.hasChipErase = c.chipErase; });
+        Pic16Target& target = Insert(c.target, [&](tolvansim::ChipSpec& s) { s.hasChipErase = c.chipErase; });
         target.Protect(c.flashProtected, c.dataProtected);
         chip.m_flashEraseMode = c.modes.flash;
         chip.m_eepromEraseMode = c.modes.eeprom;
@@ -116,6 +129,7 @@ TEST_F(EraseTask, EachEraseCallGetsItsOwnModeAndTheEraseExtraFlag)
         const Rows& rows = result.rows;
         ASSERT_GE(rows.size(), c.lastRows.size() + 4);
         EXPECT_EQ(Rows(rows.end() - 4 - c.lastRows.size(), rows.end() - 4), c.lastRows);
+        EXPECT_EQ(result.success, c.lastRows.back().kind == 'S');
         EXPECT_TRUE(boxes.Shown().empty());
     }
 }
@@ -223,8 +237,7 @@ TEST_F(EraseTask, AStepThatDoesNotGoThroughFailsTheTaskBeforeAnythingIsWritten)
 
 // An erase that leaves the memory it set out to clear protected reports it
 // and fails, whatever the chip record's sequences are; a chip whose erase
-// takes goes on as before. Erase > EEPROM of an unprotected EEPROM only
-// erases the EEPROM, and the flash's protection is no concern of it.
+// takes goes on as before.
 TEST_F(EraseTask, AnEraseThatLeavesTheChipProtectedFails)
 {
     struct Case

@@ -349,17 +349,19 @@ TEST_F(Pic16LinkTest, SequencesStopAtTheirFirstFailedStep)
     }
 
     // Neither configuration sequence talks to a chip that did not enter
-    // programming mode: the failed entry's boxes, and nothing more.
+    // programming mode: the failed entry's boxes, and nothing more. A word
+    // that never arrived reads as protected.
     for (const bool write : {true, false}) {
         SCOPED_TRACE(write ? "write" : "read");
         sim.ClearLog();
         MessageBoxScript script;
         sim.FailRequest(REQ_P16_ENTER, 1);
+        word = 0x3FFF;
         EXPECT_FALSE(write ? link.WriteConfig(0x3F72) : link.ReadConfig(&word));
         EXPECT_EQ(Steps(), (std::vector<Step>{{REQ_P16_END, 0, 0}, {REQ_P16_ENTER, 0, 0}}));
         EXPECT_EQ(script.Shown().size(), 2u);
+        EXPECT_EQ(word, write ? 0x3FFF : 0);
     }
-    EXPECT_EQ(word, 0) << "a word that never arrived reads as protected";
 }
 
 TEST_F(Pic16LinkTest, ConfigurationWordSequences)

@@ -204,7 +204,9 @@ TEST_F(HexCommandsTest, DataBeyondTheChipIsDroppedWithAWarning)
 
 // Picking a chip too small for the loaded file warns as the load does, once
 // a pick, for as long as that file is the last one loaded; what Write All
-// then puts into the chip is the file's part that fits, byte for byte.
+// then puts into the chip is the file's part that fits, byte for byte. A
+// larger chip than the file was loaded for asks for the file to be loaded
+// again.
 TEST_F(HexCommandsTest, PickingAChipTooSmallForTheLoadedFileWarns)
 {
     Create(k4550);
@@ -222,29 +224,32 @@ TEST_F(HexCommandsTest, PickingAChipTooSmallForTheLoadedFileWarns)
     Open(WriteTestFile("full.hex", full + kEnd));
     ASSERT_TRUE(m_boxes.Shown().empty()) << "the file fits the chip it was loaded for";
 
+    const std::string beyond =
+        "The HEX file holds data beyond the selected chip's memory. That data will not be written.";
+    const std::string loadAgain = "Part of the HEX file was left out when it was loaded for a smaller chip. "
+                                  "Load the file again to use all of it.";
+    using Warnings = std::vector<std::string>;
     const auto warningsOf = [this](const std::function<void()>& act) {
         const std::size_t before = m_boxes.Shown().size();
         act();
-        std::size_t warnings = 0;
+        Warnings warnings;
         for (std::size_t i = before; i < m_boxes.Shown().size(); ++i) {
             const ShownMessage& box = m_boxes.Shown()[i];
-            EXPECT_EQ(box.text,
-                      "The HEX file holds data beyond the selected chip's memory. That data will not be written.");
             EXPECT_EQ(box.caption, "Warning");
             EXPECT_EQ(box.style, wxOK | wxCENTRE | wxICON_EXCLAMATION);
-            ++warnings;
+            warnings.push_back(box.text.ToStdString());
         }
         return warnings;
     };
     const auto pick = [this](int chip) { Command(LumtrakFrm::ID_CHIP_FIRST + chip); };
     // Flash and EEPROM both beyond the 2410: one warning.
-    EXPECT_EQ(warningsOf([&] { pick(k2410); }), 1u);
-    EXPECT_EQ(warningsOf([&] { pick(k2410); }), 1u) << "every pick";
-    EXPECT_EQ(warningsOf([&] { pick(k4550); }), 0u);
-    EXPECT_EQ(warningsOf([&] { pick(kWideId); }), 1u) << "8 KiB flash, 128 bytes of EEPROM";
+    EXPECT_EQ(warningsOf([&] { pick(k2410); }), Warnings{beyond});
+    EXPECT_EQ(warningsOf([&] { pick(k2410); }), Warnings{beyond}) << "every pick";
+    EXPECT_EQ(warningsOf([&] { pick(k4550); }), Warnings{});
+    EXPECT_EQ(warningsOf([&] { pick(kWideId); }), Warnings{beyond}) << "8 KiB flash, 128 bytes of EEPROM";
     // A failed load leaves the earlier file the loaded one.
     OpenFailing(WriteTestFile("failing.hex", ":0400000034127856C4\n"));
-    EXPECT_EQ(warningsOf([&] { pick(k2410); }), 1u);
+    EXPECT_EQ(warningsOf([&] { pick(k2410); }), Warnings{beyond});
 
     tolvansim::ChipSpec spec;
     ASSERT_TRUE(tolvansim::LookupChip("PIC18F2410", &spec));
@@ -253,10 +258,21 @@ TEST_F(HexCommandsTest, PickingAChipTooSmallForTheLoadedFileWarns)
     ASSERT_TRUE(RunCommand(LumtrakFrm::ID_WRITE_ALL).ended);
     EXPECT_EQ(hextools::Difference(hextools::Bytes(flash.begin(), flash.begin() + 16384), Chip().Flash()), "");
 
+    // The same file loaded for the small chip keeps only the small chip's
+    // part: picking the large chip says so, and loading it again there
+    // brings in the rest.
+    const fs::path fullFile = WriteTestFile("full-again.hex", full + kEnd);
+    EXPECT_EQ(warningsOf([&] { Open(fullFile); }), Warnings{beyond});
+    EXPECT_EQ(warningsOf([&] { pick(k4550); }), Warnings{loadAgain});
+    EXPECT_EQ(m_frame->m_flash[16384], 0xFF) << "the part left out is not in the images";
+    EXPECT_EQ(warningsOf([&] { Open(fullFile); }), Warnings{});
+    EXPECT_EQ(m_frame->m_flash[16384], flash[16384]);
+    EXPECT_EQ(warningsOf([&] { pick(k4550); }), Warnings{});
+
     // A file that fits the small chip: no warning on either chip.
     Open(WriteTestFile("small.hex", ":0400000034127856C4\n" + kEnd));
-    EXPECT_EQ(warningsOf([&] { pick(k4550); }), 0u);
-    EXPECT_EQ(warningsOf([&] { pick(k2410); }), 0u);
+    EXPECT_EQ(warningsOf([&] { pick(k4550); }), Warnings{});
+    EXPECT_EQ(warningsOf([&] { pick(k2410); }), Warnings{});
 }
 
 // A full file for a large chip, then a small file for a small chip, then the
