@@ -86,20 +86,16 @@ protected:
     }
 
     // Clicks a button of the window as the user does: the button's click
-    // event, with its id, from the button itself. The click is relayed
-    // through an id of no command so that the fixture runs the dialog.
+    // event, with its id, from the button itself.
     windowtest::DialogRun Click(wxButton* button, Handed* handed)
     {
-        constexpr int kRelayId = wxID_HIGHEST + 1;
-        const auto relay = [button](wxCommandEvent&) {
-            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-            click.SetEventObject(button);
-            button->GetEventHandler()->ProcessEvent(click);
-        };
-        m_frame->Bind(wxEVT_MENU, relay, kRelayId);
-        const windowtest::DialogRun run = RunCommand(kRelayId, Capture(handed));
-        m_frame->Unbind(wxEVT_MENU, relay, kRelayId);
-        return run;
+        return RunAction(
+            [button] {
+                wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+                click.SetEventObject(button);
+                button->GetEventHandler()->ProcessEvent(click);
+            },
+            Capture(handed));
     }
 };
 

@@ -15,23 +15,15 @@ using tolvansim::Pic16Target;
 using Commands = std::vector<int>;
 
 // ICSP command codes as requests 28 and 30 carry them.
-Commands Sequence(std::initializer_list<Commands> parts)
-{
-    Commands all;
-    for (const Commands& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 // Load Configuration and seven increments: on to the configuration word.
 const Commands kToConfigWord = {0, 6, 6, 6, 6, 6, 6, 6};
 // Setup1, Setup2, begin, Setup1, Setup2.
 const Commands kCodeProtectDisable = {1, 7, 8, 1, 7};
 const Commands kFlashBulkWithExtra = {2, 9, 8};
-const Commands kFlashProtectOff = Sequence({{2}, kCodeProtectDisable});
+const Commands kFlashProtectOff = Join({{2}, kCodeProtectDisable});
 const Commands kEepromBulkWithExtra = {11, 8};
-const Commands kEepromProtectOff = Sequence({{3}, kCodeProtectDisable});
-const Commands kChipProtectOff = Sequence({kToConfigWord, kCodeProtectDisable});
+const Commands kEepromProtectOff = Join({{3}, kCodeProtectDisable});
+const Commands kChipProtectOff = Join({kToConfigWord, kCodeProtectDisable});
 
 const Row kFlashStillProtected{'E', "Flash Memory is Still Code Protected, Erase Failed !"};
 const Row kEepromStillProtected{'E', "EEPROM Memory is Still Code Protected, Erase Failed !"};
@@ -83,34 +75,34 @@ TEST_F(EraseTask, EachEraseCallGetsItsOwnModeAndTheEraseExtraFlag)
     };
     const Case cases[] = {
         {"flash erase of an open chip", kBulkFlash, false, false, false, TASK_ERASE_FLASH,
-         Sequence({kToConfigWord, kFlashBulkWithExtra}), {{'S', "Flash Memory Erased Successfully"}}},
+         Join({kToConfigWord, kFlashBulkWithExtra}), {{'S', "Flash Memory Erased Successfully"}}},
         {"EEPROM erase of an open chip", kBulkFlash, false, false, false, TASK_ERASE_EEPROM,
-         Sequence({kToConfigWord, kEepromProtectOff}), {{'S', "EEPROM Memory Erased Successfully"}}},
+         Join({kToConfigWord, kEepromProtectOff}), {{'S', "EEPROM Memory Erased Successfully"}}},
         {"protected flash, chip erase: then the EEPROM on its own", kProtectOffChip, true, true, false,
          TASK_ERASE_FLASH | TASK_ERASE_EEPROM,
-         Sequence({kToConfigWord, kChipProtectOff, kToConfigWord, kToConfigWord, kEepromBulkWithExtra}),
+         Join({kToConfigWord, kChipProtectOff, kToConfigWord, kToConfigWord, kEepromBulkWithExtra}),
          {{'S', "EEPROM Memory Erased Successfully"}}},
         // The flash's erase is all a chip without chip erase has for its
         // EEPROM, and it does not lift the EEPROM's protection.
         {"protected EEPROM without chip erase", kBulkFlash, false, false, true,
          TASK_ERASE_FLASH | TASK_ERASE_EEPROM,
-         Sequence({kToConfigWord, kFlashBulkWithExtra, kToConfigWord, kFlashBulkWithExtra, kToConfigWord}),
+         Join({kToConfigWord, kFlashBulkWithExtra, kToConfigWord, kFlashBulkWithExtra, kToConfigWord}),
          {{'M', "Erase Mode = 1"}, kEepromStillProtected}},
         {"protected EEPROM, chip erase: the flash on its own", kProtectOffChip, true, false, true,
-         TASK_ERASE_FLASH | TASK_ERASE_EEPROM, Sequence({kToConfigWord, kToConfigWord, kChipProtectOff, kToConfigWord}),
+         TASK_ERASE_FLASH | TASK_ERASE_EEPROM, Join({kToConfigWord, kToConfigWord, kChipProtectOff, kToConfigWord}),
          {{'S', "EEPROM Memory Erased Successfully"}}},
         // Without EEPROM bit 8 is no CPD: that it stays clear is no protection left.
         {"chip without EEPROM, bit 8 clear", kWithoutEeprom, false, false, true,
          TASK_ERASE_FLASH | TASK_ERASE_EEPROM,
-         Sequence({kToConfigWord, kFlashBulkWithExtra, kToConfigWord, kFlashBulkWithExtra}),
+         Join({kToConfigWord, kFlashBulkWithExtra, kToConfigWord, kFlashBulkWithExtra}),
          {{'S', "EEPROM Memory Erased Successfully"}}, "PIC16F716"},
         {"forced erase of a chip without EEPROM, bit 8 clear", kWithoutEeprom, false, false, true,
-         TASK_FORCED_ERASE, Sequence({kFlashBulkWithExtra, kToConfigWord}), {{'S', "Chip Erased Successfully"}},
+         TASK_FORCED_ERASE, Join({kFlashBulkWithExtra, kToConfigWord}), {{'S', "Chip Erased Successfully"}},
          "PIC16F716"},
         {"forced erase, chip erase mode 2", kBulkFlash, true, false, false, TASK_FORCED_ERASE,
-         Sequence({kFlashBulkWithExtra, kEepromProtectOff, kToConfigWord}), {{'S', "Chip Erased Successfully"}}},
+         Join({kFlashBulkWithExtra, kEepromProtectOff, kToConfigWord}), {{'S', "Chip Erased Successfully"}}},
         {"forced erase, chip erase mode 1", kProtectOffChip, true, true, true, TASK_FORCED_ERASE,
-         Sequence({kChipProtectOff, kEepromBulkWithExtra, kToConfigWord}), {{'S', "Chip Erased Successfully"}}},
+         Join({kChipProtectOff, kEepromBulkWithExtra, kToConfigWord}), {{'S', "Chip Erased Successfully"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -35,19 +35,11 @@ inline std::vector<std::string> Repeat(int times, const std::vector<std::string>
     return all;
 }
 
-inline std::vector<std::string> Cat(std::initializer_list<std::vector<std::string>> parts)
-{
-    std::vector<std::string> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 // Power-up: Vdd, then Vpp.
 inline const std::vector<std::string> kEnter = {"22", "34", "33"};
 inline const std::vector<std::string> kReEnter = {"23", "22", "34", "33"};
 // Load Configuration, seven increments, one serial read.
-inline const std::vector<std::string> kReadConfigWord = Cat({kReEnter, {"28"}, Repeat(7, {"30"}), {"29"}});
+inline const std::vector<std::string> kReadConfigWord = Join({kReEnter, {"28"}, Repeat(7, {"30"}), {"29"}});
 
 // What the PIC16 dialog hands back besides what it shows.
 struct Pic16TaskResult : TaskResult

@@ -81,8 +81,8 @@ TEST_F(TaskEngine, WriteAllSendsEveryBlockInOrderAndLeavesTheChipEqualToTheImage
     const std::vector<std::string> flashErase = {"28", "30"};  // load blank word, bulk erase
     const std::vector<std::string> eepromErase = {"30"};
     const std::vector<std::string> configWrite =
-        Cat({kReEnter, {"28"}, Repeat(7, {"30"}), {"28", "30"}});
-    EXPECT_EQ(Wire(), Cat({{"9"}, kEnter,
+        Join({kReEnter, {"28"}, Repeat(7, {"30"}), {"28", "30"}});
+    EXPECT_EQ(Wire(), Join({{"9"}, kEnter,
                            kReadConfigWord, kReEnter, flashErase,
                            kReadConfigWord, kReEnter, eepromErase,
                            kReEnter, {"10"}, Repeat(32, {"13", "11[64]", "25"}),
@@ -148,7 +148,7 @@ TEST_F(TaskEngine, EmptyTaskPowersTheChipForASecondAndSucceeds)
     Insert("PIC16F877A");
     const Pic16TaskResult result = Run(0, /*mode=*/0);
     EXPECT_EQ(result.rows, Join({Opening(2, false), PowerOffRows(), SuccessEnd()}));
-    EXPECT_EQ(Wire(), Cat({{"9"}, kEnter, {"23"}}));
+    EXPECT_EQ(Wire(), Join({{"9"}, kEnter, {"23"}}));
     EXPECT_EQ(clock.Sleeps(), (std::vector<unsigned long>{500, 500, 500, 1000}));
     EXPECT_EQ(Sim().LogOf(33)[0].value, 2);  // ICSP: always select 2
     EXPECT_TRUE(result.success);
@@ -222,7 +222,7 @@ TEST_F(TaskEngine, ChipDemandingVppFirstIsPoweredThatWay)
     const std::vector<std::string> wire = Wire();
     ASSERT_GE(wire.size(), 8u);
     EXPECT_EQ(std::vector<std::string>(wire.begin(), wire.begin() + 8),
-              Cat({{"9"}, {"22", "33", "34"}, {"23", "22", "33", "34"}}));
+              Join<std::string>({{"9"}, {"22", "33", "34"}, {"23", "22", "33", "34"}}));
     EXPECT_EQ(prog->m_vppFirst, 1);
     EXPECT_EQ(prog->m_vppSelect, 1);
 }
@@ -418,7 +418,7 @@ TEST_F(TaskEngine, ForcedEraseWipesTheChipWithoutAsking)
         EXPECT_EQ(target.Eeprom()[7], 0xFF);
         const std::vector<std::string> wire = Wire();
         EXPECT_EQ(std::vector<std::string>(wire.begin() + 8, wire.end() - 1),
-                  Cat({c.serialCommands, kReadConfigWord}));
+                  Join({c.serialCommands, kReadConfigWord}));
     }
 }
 

@@ -48,10 +48,12 @@ inline Rows ListRows(wxListCtrl* list)
     return rows;
 }
 
-inline Rows Join(std::initializer_list<Rows> parts)
+// The parts one after the other: log rows, requests, ICSP commands.
+template <class T>
+std::vector<T> Join(std::initializer_list<std::vector<T>> parts)
 {
-    Rows all;
-    for (const Rows& part : parts)
+    std::vector<T> all;
+    for (const std::vector<T>& part : parts)
         all.insert(all.end(), part.begin(), part.end());
     return all;
 }

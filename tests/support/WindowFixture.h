@@ -227,6 +227,14 @@ protected:
     DialogRun RunCommand(int id, const std::function<void(ProgressShell&)>& inspect = {},
                          const std::function<void(ProgressShell&)>& inspectEnded = {})
     {
+        return RunAction([this, id] { Command(id); }, inspect, inspectEnded);
+    }
+
+    // The same for any action of the user's that may open the dialog, such
+    // as a button's click.
+    DialogRun RunAction(const std::function<void()>& act, const std::function<void(ProgressShell&)>& inspect = {},
+                        const std::function<void(ProgressShell&)>& inspectEnded = {})
+    {
         DialogRun run;
         wxTimer watcher;
         const wxLongLong start = wxGetLocalTimeMillis();
@@ -259,7 +267,7 @@ protected:
             }
         });
         watcher.Start(kWatchIntervalMs);
-        Command(id);
+        act();
         watcher.Stop();
         EXPECT_TRUE(!run.shown || run.ended) << "the task did not end within the time-out";
         return run;
