@@ -21,8 +21,6 @@ namespace {
 // Active low: set means that memory is not code-protected.
 constexpr std::uint16_t kCodeProtectOff = 0x2000;  // CP, program memory
 constexpr std::uint16_t kDataProtectOff = 0x100;   // CPD, data EEPROM
-// Taken for a word that could not be read: both memories protected.
-constexpr std::uint16_t kFullyProtectedWord = 0;
 
 constexpr int kEraseGaugeRange = 2;
 constexpr unsigned long kEraseSettleMs = 500;
@@ -127,10 +125,8 @@ bool ProgressDlg::ForcedErasePhase()
 
 std::uint16_t ProgressDlg::ReadProtectionWord()
 {
-    std::uint16_t word = 0;
-    if (!m_prog->ReadConfig(&word))
-        return kFullyProtectedWord;
-    return word;
+    // The link gives 0 for a word it could not read.
+    return static_cast<std::uint16_t>(m_prog->ReadConfig());
 }
 
 bool ProgressDlg::UserAgrees(const char* question)
