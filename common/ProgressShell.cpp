@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kClockIntervalMs = 1000;
+constexpr long kSecondsPerMinute = 60;
 constexpr int kWorkTimerIntervalMs = 500;
 constexpr int kGaugeStartRange = 100;
 constexpr int kIconSize = 16;
@@ -78,7 +79,7 @@ ProgressShell::ProgressShell(wxWindow* parent, wxWindowID id, const wxString& ti
       WxTimer2(nullptr), WxTimer1(nullptr), WxHyperLinkCtrl1(nullptr), WxButtonClose(nullptr),
       WxButtonAbort(nullptr), WxStaticPercent(nullptr), WxGauge1(nullptr), WxStaticText1(nullptr),
       WxStaticTime(nullptr), WxStaticTask(nullptr), WxListCtrl1(nullptr), m_taskStarted(false),
-      m_taskEnded(false)
+      m_taskEnded(false), m_madeAt(services::MonotonicNow()), m_lastYield(m_madeAt)
 {
     CreateGUIControls();
 }
@@ -221,11 +222,11 @@ void ProgressShell::KeepRowInsideTaskColumn(const wxString& text)
 
 void ProgressShell::WxTimer2Timer(wxTimerEvent&)
 {
-    ++m_seconds;
-    if (m_seconds == 60) {
-        m_seconds = 0;
-        ++m_minutes;
-    }
+    using std::chrono::duration_cast;
+    const long elapsed =
+        static_cast<long>(duration_cast<std::chrono::seconds>(services::MonotonicNow() - m_madeAt).count());
+    m_minutes = static_cast<std::int32_t>(elapsed / kSecondsPerMinute);
+    m_seconds = static_cast<std::int32_t>(elapsed % kSecondsPerMinute);
     // As text: the ampersand in it is shown, not taken for a mnemonic.
     WxStaticTime->SetLabelText(
         wxString::Format(commontexts::kProgressTimeFormat, m_minutes, m_seconds));

@@ -7,11 +7,11 @@
 #pragma once
 
 #include "ProgrammingMode.h"
+#include "Services.h"
 
 #include <wx/dialog.h>
 #include <wx/imaglist.h>
 #include <wx/timer.h>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -168,6 +168,11 @@ protected:
     void SetPercent(const wxString& percent);
     void SetGauge(int range, int value);
     void YieldToEventLoop();
+    // Waits at least ms, in short slices with the event loop served between
+    // them, so that the clock ticks, the log paints and Abort can be pressed
+    // through the device's long waits. Abort is still acted on at the
+    // engine's next poll.
+    void WaitServingEvents(unsigned long ms);
 
 private:
     void CreateGUIControls();
@@ -179,7 +184,10 @@ private:
 
     bool m_taskStarted;
     bool m_taskEnded;
-    std::chrono::steady_clock::time_point m_lastYield;
+    // The clock shows the time since this, not a count of its ticks: a tick
+    // that comes late, or not at all, loses no time.
+    services::MonotonicTime m_madeAt;
+    services::MonotonicTime m_lastYield;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -14,6 +14,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -25,6 +26,9 @@ constexpr int kIcspVppSelect = 2;
 // during a block loop it is enough to yield ten times a second for the
 // clock, the gauge and Abort to stay live.
 constexpr std::chrono::milliseconds kBlockYieldInterval(100);
+
+// A wait serves the event loop at least this often.
+constexpr std::chrono::milliseconds kWaitSlice(50);
 
 }  // namespace
 
@@ -102,7 +106,7 @@ bool ProgressShell::PowerOn(const std::function<bool()>& powerUp, unsigned long 
     }
     Success(commontexts::kDevicePoweredOn);
     YieldToEventLoop();
-    services::SleepMilliseconds(settleMs);
+    WaitServingEvents(settleMs);
     return true;
 }
 
@@ -232,12 +236,25 @@ void ProgressShell::SetGauge(int range, int value)
 
 void ProgressShell::YieldToEventLoop()
 {
-    m_lastYield = std::chrono::steady_clock::now();
+    m_lastYield = services::MonotonicNow();
     if (wxTheApp)
         wxTheApp->Yield(true);
 }
 
+void ProgressShell::WaitServingEvents(unsigned long ms)
+{
+    // Measured against the clock rather than summed from the slices, so the
+    // time spent serving events counts toward the wait, and the wait is never
+    // shorter than asked.
+    const services::MonotonicTime end = services::MonotonicNow() + std::chrono::milliseconds(ms);
+    for (services::MonotonicTime now = services::MonotonicNow(); now < end; now = services::MonotonicNow()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now);
+        services::SleepMilliseconds(static_cast<unsigned long>(std::min(left, kWaitSlice).count()));
+        YieldToEventLoop();
+    }
+}
+
 bool ProgressShell::YieldDue() const
 {
-    return std::chrono::steady_clock::now() - m_lastYield >= kBlockYieldInterval;
+    return services::MonotonicNow() - m_lastYield >= kBlockYieldInterval;
 }

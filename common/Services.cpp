@@ -8,6 +8,7 @@ namespace services {
 namespace {
 MessageHandler g_messageHandler;
 SleepHandler g_sleepHandler;
+ClockHandler g_clockHandler;
 BrowserHandler g_browserHandler;
 
 // The button's answer as wxMessageBox gives it.
@@ -50,6 +51,13 @@ void SleepMilliseconds(unsigned long ms)
     wxMilliSleep(ms);
 }
 
+MonotonicTime MonotonicNow()
+{
+    if (g_clockHandler)
+        return g_clockHandler();
+    return std::chrono::steady_clock::now();
+}
+
 bool OpenInBrowser(const wxString& url)
 {
     if (g_browserHandler)
@@ -59,6 +67,7 @@ bool OpenInBrowser(const wxString& url)
 
 void SetMessageHandler(MessageHandler handler) { g_messageHandler = std::move(handler); }
 void SetSleepHandler(SleepHandler handler) { g_sleepHandler = std::move(handler); }
+void SetClockHandler(ClockHandler handler) { g_clockHandler = std::move(handler); }
 void SetBrowserHandler(BrowserHandler handler) { g_browserHandler = std::move(handler); }
 
 }  // namespace services

@@ -81,12 +81,15 @@ std::uint16_t PackBytes(unsigned low, unsigned high)
     return static_cast<std::uint16_t>(ByteField(low) | (ByteField(high) << 8));
 }
 
-void Wait(unsigned long ms)
-{
-    services::SleepMilliseconds(ms);
-}
-
 }  // namespace
+
+void CPIC16Prog::Wait(unsigned long ms)
+{
+    if (m_waiter)
+        m_waiter(ms);
+    else
+        services::SleepMilliseconds(ms);
+}
 
 // --- buffer requests ---
 

@@ -9,6 +9,7 @@
 #include "ProgrammerLink.h"
 
 #include <cstdint>
+#include <functional>
 
 struct usb_dev_handle;
 namespace usblink {
@@ -19,7 +20,21 @@ struct ErrorBox;
 class CPIC16Prog : public ProgrammerLink
 {
 public:
+    // How the link waits between the steps of its sequences. It sleeps,
+    // unless whoever drives it lends a wait of its own for a while: the
+    // progress dialog lends one that keeps the dialog live for its task.
+    using Waiter = std::function<void(unsigned long ms)>;
+    class WaiterLoan
+    {
+    public:
+        WaiterLoan(CPIC16Prog& link, Waiter waiter) : m_link(link) { m_link.m_waiter = std::move(waiter); }
+        ~WaiterLoan() { m_link.m_waiter = nullptr; }
+        WaiterLoan(const WaiterLoan&) = delete;
+        WaiterLoan& operator=(const WaiterLoan&) = delete;
 
+    private:
+        CPIC16Prog& m_link;
+    };
 
     int SetBufferSize(int size);
     int WriteBuffer(const std::uint8_t* data, int count);
@@ -72,6 +87,7 @@ public:
     bool WriteConfig(std::int32_t word);
 
 private:
+    void Wait(unsigned long ms);
     int BlockWrite(std::uint8_t request, unsigned bpoCmd, unsigned tProg, unsigned endpCmd,
                    unsigned endProg, const usblink::ErrorBox& box);
     // A request without data stage whose failure shows its box and then the
@@ -84,6 +100,8 @@ private:
     bool CodeProtectDisable();
     // An erase sequence's result: done, or failed at a step.
     static std::uint32_t EraseResult(bool sequenceWentThrough);
+
+    Waiter m_waiter;
 
 public:
     // Set by the task engine before each power-on.

@@ -152,10 +152,10 @@ bool ProgressDlg::BeginErase(const char* label, unsigned eraseMode)
 bool ProgressDlg::ReEnterForErase()
 {
     YieldToEventLoop();
-    services::SleepMilliseconds(kEraseSettleMs);
+    WaitServingEvents(kEraseSettleMs);
     if (!ReEnter())
         return false;
-    services::SleepMilliseconds(kEraseSettleMs);
+    WaitServingEvents(kEraseSettleMs);
     return true;
 }
 

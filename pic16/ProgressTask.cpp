@@ -59,6 +59,9 @@ bool ProgressDlg::RunTask()
     const auto identify = [this] { return m_prog != nullptr && m_prog->TestConnection(); };
     if (!IdentifyProgrammer(identify) || !CheckChipRecord(m_chip))
         return false;
+    // The link's own waits, up to 1.6 s at each entry into programming mode,
+    // keep the dialog live too.
+    const CPIC16Prog::WaiterLoan liveWaits(*m_prog, [this](unsigned long ms) { WaitServingEvents(ms); });
     ChooseVoltage();
     if (!PowerOn([this] { return m_prog->EnterProgramming() != 0; }, kPowerOnSettleMs))
         return false;
@@ -192,7 +195,7 @@ bool ProgressDlg::ReadConfigPhase()
 {
     SetPercent(commontexts::kPercentZero);
     BeginPhase(commontexts::kReadingConfig, commontexts::kReadingConfig, kConfigGaugeRange);
-    services::SleepMilliseconds(kConfigSettleMs);
+    WaitServingEvents(kConfigSettleMs);
 
     // A word that never arrived is not handed out: written back, its zeros
     // would code-protect the chip.
@@ -215,7 +218,7 @@ bool ProgressDlg::WriteConfigPhase()
     BeginPhase(commontexts::kWritingConfig,
                wxString::Format(lumtraktexts::kWritingConfigFormat, m_configWord),
                kConfigGaugeRange);
-    services::SleepMilliseconds(kConfigSettleMs);
+    WaitServingEvents(kConfigSettleMs);
 
     // There is no read-back: a step that did not go through is all there is
     // to report.

@@ -8,7 +8,6 @@
 #include "CommonTexts.h"
 #include "pic18/Lumtrak.h"
 #include "pic18/Pic18Memory.h"
-#include "Services.h"
 #include "pic18/OstrelTexts.h"
 #include "pic18/cpic18fchip.h"
 
@@ -115,7 +114,7 @@ bool ProgressDlg::DetectChip()
 bool ProgressDlg::EraseChip()
 {
     BeginPhase(ostreltexts::kErasingChip, ostreltexts::kErasingChip, kEraseRange);
-    services::SleepMilliseconds(kSettleMs);
+    WaitServingEvents(kSettleMs);
 
     if (!m_prog->ChipErase()) {
         SetTaskLabel(commontexts::kLabelError);

@@ -32,6 +32,7 @@ public:
     using ProgressShell::BeginPhase;
     using ProgressShell::EndPhase;
     using ProgressShell::RunBlocks;
+    using ProgressShell::WaitServingEvents;
 };
 
 class ProgressShellTest : public ::testing::Test
@@ -44,11 +45,10 @@ protected:
         ProcessPendingEvents();
     }
 
-    void Tick(ProgressShell& dlg, int times)
+    void Tick(ProgressShell& dlg)
     {
         wxTimerEvent tick(*dlg.WxTimer2);
-        for (int i = 0; i < times; ++i)
-            dlg.WxTimer2Timer(tick);
+        dlg.WxTimer2Timer(tick);
     }
 
     static wxString LastRow(const ProgressShell& dlg)
@@ -112,26 +112,83 @@ TEST_F(ProgressShellTest, StartsIdleWithCloseDisabled)
     EXPECT_TRUE(dlg.WxHyperLinkCtrl1->GetFont().GetUnderlined());
 }
 
-TEST_F(ProgressShellTest, ClockCarriesSecondsIntoMinutes)
+// Each tick shows the whole seconds since the dialog was made, read from the
+// monotonic clock: ticks that come late, or not at all while the task keeps
+// the event loop waiting, lose no time, and early ones add none.
+TEST_F(ProgressShellTest, ClockShowsTheTimeSinceTheDialogWasMade)
 {
     struct Case
     {
+        const char* what;
+        unsigned long tickEveryMs;
         int ticks;
         const char* label;
     };
     const Case cases[] = {
-        {1, "Time Elapsed: 00 MIN & 01 SEC"},
-        {59, "Time Elapsed: 00 MIN & 59 SEC"},
-        {60, "Time Elapsed: 01 MIN & 00 SEC"},
-        {61, "Time Elapsed: 01 MIN & 01 SEC"},
-        {100 * 60 + 7, "Time Elapsed: 100 MIN & 07 SEC"},
+        {"one tick", 1000, 1, "Time Elapsed: 00 MIN & 01 SEC"},
+        {"59 ticks", 1000, 59, "Time Elapsed: 00 MIN & 59 SEC"},
+        {"60 ticks", 1000, 60, "Time Elapsed: 01 MIN & 00 SEC"},
+        {"61 ticks", 1000, 61, "Time Elapsed: 01 MIN & 01 SEC"},
+        {"minutes above 99", 1000, 100 * 60 + 7, "Time Elapsed: 100 MIN & 07 SEC"},
+        {"ticks lost in long waits", 3700, 6, "Time Elapsed: 00 MIN & 22 SEC"},
+        {"one tick after two minutes without", 125400, 1, "Time Elapsed: 02 MIN & 05 SEC"},
+        {"ticks come early", 400, 4, "Time Elapsed: 00 MIN & 01 SEC"},
+        {"just short of a second", 999, 1, "Time Elapsed: 00 MIN & 00 SEC"},
     };
     for (const Case& c : cases) {
+        VirtualClock clock;
+        clock.Advance(7777);  // the dialog is made at some time, not at zero
         Shell dlg(frame);
-        Tick(dlg, c.ticks);
+        wxTimerEvent tick(*dlg.WxTimer2);
+        for (int i = 0; i < c.ticks; ++i) {
+            clock.Advance(c.tickEveryMs);
+            dlg.WxTimer2Timer(tick);
+        }
         // The text as shown: the ampersand must not be taken for a mnemonic.
-        EXPECT_EQ(dlg.WxStaticTime->GetLabelText(), c.label) << c.ticks << " ticks";
+        EXPECT_EQ(dlg.WxStaticTime->GetLabelText(), c.label) << c.what;
+        EXPECT_TRUE(clock.Sleeps().empty());
     }
+}
+
+// A wait sleeps in short slices and serves the event loop after each, so
+// that the clock ticks, the log paints and Abort can be pressed through it.
+// It lasts as long as asked on the monotonic clock, the time spent serving
+// events included; an Abort confirmed meanwhile is left for the engine's
+// next poll.
+TEST_F(ProgressShellTest, AWaitServesTheEventLoopAndLastsAsLongAsAsked)
+{
+    VirtualClock clock;
+    Shell dlg(frame);
+    {
+        const EventLoopTurns turns(clock);
+        dlg.WaitServingEvents(1600);
+        EXPECT_EQ(clock.ElapsedMs(), 1600u);
+        EXPECT_LE(*std::max_element(clock.Sleeps().begin(), clock.Sleeps().end()), 50u);
+        EXPECT_LE(turns.LongestGap(0, 1600), 50u);
+        ASSERT_FALSE(turns.At().empty());
+        EXPECT_EQ(turns.At().back(), 1600u) << "served once the wait is over";
+
+        dlg.WaitServingEvents(0);
+        EXPECT_EQ(clock.ElapsedMs(), 1600u);
+    }
+
+    // Each turn takes 30 ms (a repaint, say); at the fifth the user
+    // confirms Abort.
+    boxes.Answer(wxYES);
+    int turnCount = 0;
+    const EventLoopTurns slowTurns(clock, [&] {
+        clock.Advance(30);
+        if (++turnCount == 5) {
+            wxCommandEvent click(wxEVT_BUTTON, ProgressShell::ID_WXBUTTONABORT);
+            dlg.WxButtonAbort->GetEventHandler()->ProcessEvent(click);
+        }
+    });
+    dlg.WaitServingEvents(500);
+    const unsigned long waited = clock.ElapsedMs() - 1600;
+    EXPECT_GE(waited, 500u);
+    EXPECT_LT(waited, 500u + 30u + 50u);
+    EXPECT_GT(turnCount, 5);
+    EXPECT_EQ(dlg.m_abort, 1);
 }
 
 TEST_F(ProgressShellTest, ClockShowsTheGaugeAsPercent)
@@ -151,7 +208,7 @@ TEST_F(ProgressShellTest, ClockShowsTheGaugeAsPercent)
         Shell dlg(frame);
         dlg.WxGauge1->SetRange(c.range);
         dlg.WxGauge1->SetValue(c.value);
-        Tick(dlg, 1);
+        Tick(dlg);
         EXPECT_EQ(dlg.WxStaticPercent->GetLabel(), c.percent) << c.value << " of " << c.range;
     }
 }

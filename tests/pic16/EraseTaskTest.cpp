@@ -127,33 +127,35 @@ TEST_F(EraseTask, EachEraseCallGetsItsOwnModeAndTheEraseExtraFlag)
 }
 
 // Half a second on either side of the re-entry before each erase, and
-// before each configuration phase, on top of the link's own waits.
+// before each configuration phase, on top of the link's own waits: the
+// whole task as the chip sees it, every request and the time before it.
 TEST_F(EraseTask, SettleWaitsAroundErasesAndBeforeTheConfigurationPhases)
 {
     Insert("PIC16F877A");
     chip.m_chipErase = true;
-    using Sleeps = std::vector<unsigned long>;
-    const Sleeps enter = {500, 500, 500};
-    const Sleeps reEnter = {100, 500, 500, 500};
-    const auto cat = [](std::initializer_list<Sleeps> parts) {
-        Sleeps all;
-        for (const Sleeps& part : parts)
-            all.insert(all.end(), part.begin(), part.end());
-        return all;
-    };
-    const Sleeps erase = cat({{500}, reEnter, {500}});
-    const Sleeps flashBulk = {100, 500};
-    const Sleeps eepromBulk = {8};
-    const Sleeps chipEraseCommand = {10};
+    using Timeline = std::vector<std::string>;
+    const Timeline enter = {"22", "+500", "34", "+500", "33", "+500"};
+    const Timeline reEnter = Join({{"23", "+100"}, enter});
+    const Timeline toConfigWord = Join({{"28"}, Repeat(7, {"30"})});
+    const Timeline readWord = Join({reEnter, toConfigWord, {"29"}});
+    const auto erase = [&](const Timeline& sequence) { return Join({{"+500"}, reEnter, {"+500"}, sequence}); };
+    const Timeline flashBulk = {"28", "30", "+100", "+500"};
+    const Timeline eepromBulk = {"30", "+8"};
+    const Timeline chipEraseCommand = {"30", "+10"};
+    const Timeline writeWord = Join({reEnter, toConfigWord, {"28", "30", "+20"}});
 
+    const TransferTimeline timeline(clock);
     Run(TASK_ERASE_FLASH | TASK_ERASE_EEPROM | TASK_FORCED_ERASE | TASK_READ_CONFIG | TASK_WRITE_CONFIG);
 
-    EXPECT_EQ(clock.Sleeps(), cat({enter, {1000},
-                                   reEnter, erase, flashBulk,                                // flash
-                                   reEnter, erase, eepromBulk,                               // EEPROM
-                                   erase, chipEraseCommand, flashBulk, eepromBulk, reEnter,  // forced, checked
-                                   {500}, reEnter,                                           // read word
-                                   {500}, reEnter, {20}}));                                  // write word
+    EXPECT_EQ(timeline.Entries(),
+              TransferTimeline::Merged(Join({{"9"}, enter, {"+1000"},
+                                             readWord, erase(flashBulk),                         // flash
+                                             readWord, erase(eepromBulk),                        // EEPROM
+                                             erase(Join({chipEraseCommand, flashBulk, eepromBulk})),  // forced,
+                                             readWord,                                           // checked
+                                             {"+500"}, readWord,                                 // read word
+                                             {"+500"}, writeWord,                                // write word
+                                             {"23"}})));
 }
 
 // One step of an erase or of the configuration write fails, on the wire

@@ -146,10 +146,12 @@ TEST_F(TaskEngine, ReadAllAfterWriteAllGivesBackTheImagesAndTheWord)
 TEST_F(TaskEngine, EmptyTaskPowersTheChipForASecondAndSucceeds)
 {
     Insert("PIC16F877A");
+    const TransferTimeline timeline(clock);
     const Pic16TaskResult result = Run(0, /*mode=*/0);
     EXPECT_EQ(result.rows, Join({Opening(2, false), PowerOffRows(), SuccessEnd()}));
     EXPECT_EQ(Wire(), Join({{"9"}, kEnter, {"23"}}));
-    EXPECT_EQ(clock.Sleeps(), (std::vector<unsigned long>{500, 500, 500, 1000}));
+    // Half a second after each power request, then the engine's second.
+    EXPECT_EQ(timeline.Entries(), (std::vector<std::string>{"9", "22", "+500", "34", "+500", "33", "+1500", "23"}));
     EXPECT_EQ(Sim().LogOf(33)[0].value, 2);  // ICSP: always select 2
     EXPECT_TRUE(result.success);
 }

@@ -82,6 +82,7 @@ TEST_F(TaskEngine, WriteAllOfASparseImageProgramsExactlyTheImages)
     FlagAllConfig();
 
     // Shown while the task runs, as under ShowModal; the picture is of its end.
+    const TransferTimeline timeline(clock);
     const TaskResult result = Run(kWriteAll, 1, [](ProgressDlg& dlg) { dlg.Show(); },
                                   [](ProgressDlg& dlg) {
                                       EXPECT_TRUE(SaveScreenshot(&dlg, "progress-write-all.png"));
@@ -101,7 +102,14 @@ TEST_F(TaskEngine, WriteAllOfASparseImageProgramsExactlyTheImages)
     EXPECT_EQ(Sim().LogOf(tolvan::REQ_START)[0].value, 1);  // ZIF: the chip's own select
     EXPECT_FALSE(target.Powered());
 
-    EXPECT_EQ(clock.Sleeps(), (std::vector<unsigned long>{500, 500}));
+    // Half a second after power-on, before the device id is read, and half
+    // a second before the chip erase.
+    const std::vector<std::string> entries = timeline.Entries();
+    std::vector<std::string> pauses;
+    for (std::size_t i = 1; i + 1 < entries.size(); ++i)
+        if (entries[i][0] == '+')
+            pauses.push_back(entries[i - 1] + " " + entries[i] + " " + entries[i + 1]);
+    EXPECT_EQ(pauses, (std::vector<std::string>{"5 +500 8", "7 +500 15"}));
     EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_EQ(result.gaugeRange, 56);
     EXPECT_EQ(result.gaugeValue, 56);
@@ -483,13 +491,16 @@ TEST_F(TaskEngine, AbortClickedDuringTheWriteStopsAfterTheNextBlock)
             dlg.WxButtonAbort->GetEventHandler()->ProcessEvent(click);
         });
         // The simulator calls a copy of the callback: the count lives out here.
-        // From the click on, transfers take real time, as on hardware, so the
+        // From the click on, transfers take time, as on hardware: real time
+        // for the click's timer, the test clock's for the engine, so that the
         // next yield comes during the write.
         Sim().OnTransfer([&](const tolvansim::TransferRecord& record, std::size_t) {
             if (record.request == tolvan::REQ_WRITE_FLASH && Sim().Count(tolvan::REQ_WRITE_FLASH) == 3) {
                 Sim().SetLatencyMs(1);
                 clickSoon.StartOnce(1);
             }
+            if (clickSoon.IsRunning() || writesWhenClicked > 0)
+                clock.Advance(1);
         });
     });
 

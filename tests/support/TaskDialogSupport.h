@@ -4,6 +4,8 @@
 #pragma once
 
 #include "ProgressShell.h"
+#include "TestSupport.h"
+#include "TolvanSim.h"
 
 #include <wx/button.h>
 #include <wx/evtloop.h>
@@ -102,6 +104,77 @@ inline TaskResult ResultOf(const ProgressShell& dlg)
     result.taskEnded = dlg.TaskEnded();
     return result;
 }
+
+// The requests the simulated programmer receives while it lives, with the
+// test clock's time between them: what the chip sees of the waits. Every
+// request is its number, every stretch of time between two requests (or
+// after the last) one "+ms".
+class TransferTimeline
+{
+public:
+    explicit TransferTimeline(const VirtualClock& clock) : m_clock(clock), m_start(clock.ElapsedMs())
+    {
+        tolvansim::Simulator::Instance().OnTransfer(
+            [this](const tolvansim::TransferRecord& record, std::size_t) {
+                m_sent.push_back({record.request, m_clock.ElapsedMs()});
+            });
+    }
+    ~TransferTimeline() { tolvansim::Simulator::Instance().OnTransfer(nullptr); }
+    TransferTimeline(const TransferTimeline&) = delete;
+    TransferTimeline& operator=(const TransferTimeline&) = delete;
+
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> entries;
+        unsigned long last = m_start;
+        const auto pauseUntil = [&](unsigned long at) {
+            if (at > last)
+                entries.push_back("+" + std::to_string(at - last));
+            last = at;
+        };
+        for (const Sent& sent : m_sent) {
+            pauseUntil(sent.at);
+            entries.push_back(std::to_string(sent.request));
+        }
+        pauseUntil(m_clock.ElapsedMs());
+        return entries;
+    }
+
+    // Only the pauses, in order.
+    std::vector<unsigned long> Pauses() const
+    {
+        std::vector<unsigned long> pauses;
+        for (const std::string& entry : Entries())
+            if (entry[0] == '+')
+                pauses.push_back(std::stoul(entry.substr(1)));
+        return pauses;
+    }
+
+    // An expected timeline written from parts, with the pauses that meet
+    // where two parts join summed into one, as the chip sees them.
+    static std::vector<std::string> Merged(const std::vector<std::string>& entries)
+    {
+        std::vector<std::string> merged;
+        for (const std::string& entry : entries) {
+            if (entry[0] == '+' && !merged.empty() && merged.back()[0] == '+')
+                merged.back() =
+                    "+" + std::to_string(std::stoul(merged.back().substr(1)) + std::stoul(entry.substr(1)));
+            else
+                merged.push_back(entry);
+        }
+        return merged;
+    }
+
+private:
+    struct Sent
+    {
+        int request;
+        unsigned long at;
+    };
+    const VirtualClock& m_clock;
+    const unsigned long m_start;
+    std::vector<Sent> m_sent;
+};
 
 // Fires the work timer's one tick, as under ShowModal: the engine's yields
 // run in an active event loop.

@@ -13,6 +13,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -52,9 +53,44 @@ VirtualClock::VirtualClock()
         m_elapsed += ms;
         m_sleeps.push_back(ms);
     });
+    services::SetClockHandler(
+        [this] { return services::MonotonicTime(std::chrono::milliseconds(m_elapsed)); });
 }
 
-VirtualClock::~VirtualClock() { services::SetSleepHandler(nullptr); }
+VirtualClock::~VirtualClock()
+{
+    services::SetSleepHandler(nullptr);
+    services::SetClockHandler(nullptr);
+}
+
+EventLoopTurns::EventLoopTurns(const VirtualClock& clock, std::function<void()> onTurn)
+    : m_clock(clock), m_onTurn(std::move(onTurn))
+{
+    wxTheApp->Bind(wxEVT_IDLE, &EventLoopTurns::OnIdle, this);
+}
+
+EventLoopTurns::~EventLoopTurns() { wxTheApp->Unbind(wxEVT_IDLE, &EventLoopTurns::OnIdle, this); }
+
+void EventLoopTurns::OnIdle(wxIdleEvent& event)
+{
+    m_at.push_back(m_clock.ElapsedMs());
+    if (m_onTurn)
+        m_onTurn();
+    event.Skip();
+}
+
+unsigned long EventLoopTurns::LongestGap(unsigned long from, unsigned long to) const
+{
+    unsigned long longest = 0;
+    unsigned long last = from;
+    for (unsigned long at : m_at) {
+        if (at < from || at > to)
+            continue;
+        longest = std::max(longest, at - last);
+        last = at;
+    }
+    return std::max(longest, to - last);
+}
 
 BrowserCapture::BrowserCapture()
 {
@@ -146,10 +182,8 @@ bool WaitUntil(const std::function<bool()>& condition, long timeoutMs)
     return true;
 }
 
-// GTK draws on its frame clock, so some frames pass first; the picture is
-// taken from the X server with ImageMagick's import, because a second grab
-// through the toolkit's screen context returns the first one's content.
-bool SaveScreenshot(wxWindow* window, const wxString& fileName)
+// GTK draws on its frame clock, so some frames pass first.
+void LetDraw(wxWindow* window)
 {
     window->Raise();
     window->Update();
@@ -157,6 +191,19 @@ bool SaveScreenshot(wxWindow* window, const wxString& fileName)
         wxMilliSleep(10);
         ProcessPendingEvents();
     }
+}
+
+bool SaveScreenshot(wxWindow* window, const wxString& fileName)
+{
+    LetDraw(window);
+    return SaveScreenAsShown(window, fileName);
+}
+
+// The picture is taken from the X server with ImageMagick's import, because
+// a second grab through the toolkit's screen context returns the first one's
+// content.
+bool SaveScreenAsShown(wxWindow* window, const wxString& fileName)
+{
     const wxRect rect = window->GetScreenRect();
     const wxString target = wxString(TOLVAN_SCREENSHOT_DIR) + "/" + fileName;
     const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d png:%s", rect.width,

@@ -38,7 +38,8 @@ private:
     std::vector<ShownMessage> m_shown;
 };
 
-// Sleeps advance a virtual clock instead of blocking.
+// Sleeps advance a virtual clock instead of blocking, and the programs'
+// monotonic clock reads it: it stands still between sleeps.
 class VirtualClock
 {
 public:
@@ -46,10 +47,40 @@ public:
     ~VirtualClock();
     unsigned long ElapsedMs() const { return m_elapsed; }
     const std::vector<unsigned long>& Sleeps() const { return m_sleeps; }
+    // Time passing without a sleep of the programs' own, such as a USB
+    // transfer's.
+    void Advance(unsigned long ms) { m_elapsed += ms; }
 
 private:
     unsigned long m_elapsed = 0;
     std::vector<unsigned long> m_sleeps;
+};
+
+class wxIdleEvent;
+
+// The test clock's time at every turn of the event loop while it lives: the
+// loop idles the application once a turn, in a yield as in ShowModal.
+// onTurn, when given, runs at each turn, as the handler of whatever event
+// the loop delivered then.
+class EventLoopTurns
+{
+public:
+    explicit EventLoopTurns(const VirtualClock& clock, std::function<void()> onTurn = {});
+    ~EventLoopTurns();
+    EventLoopTurns(const EventLoopTurns&) = delete;
+    EventLoopTurns& operator=(const EventLoopTurns&) = delete;
+
+    const std::vector<unsigned long>& At() const { return m_at; }
+    // The longest stretch of clock time from `from` to `to` in which the
+    // loop was not served.
+    unsigned long LongestGap(unsigned long from, unsigned long to) const;
+
+private:
+    void OnIdle(wxIdleEvent& event);
+
+    const VirtualClock& m_clock;
+    std::function<void()> m_onTurn;
+    std::vector<unsigned long> m_at;
 };
 
 // Records the addresses that would have opened in the browser.
@@ -111,8 +142,16 @@ void ProcessPendingEvents();
 // in its own time; gives up after timeoutMs. Returns whether it held.
 bool WaitUntil(const std::function<bool()>& condition, long timeoutMs);
 
-// Saves a screenshot of a shown top-level window as PNG into the build folder.
+// Raises a shown window and lets the toolkit draw it, which it does in its
+// own time: what the window shows a moment after it appeared.
+void LetDraw(wxWindow* window);
+
+// Saves a screenshot of a shown top-level window as PNG into the build
+// folder, once it is drawn.
 bool SaveScreenshot(wxWindow* window, const wxString& fileName);
+// The same with the screen as it is at this moment, nothing drawn first: in
+// the middle of a task, what the user sees then.
+bool SaveScreenAsShown(wxWindow* window, const wxString& fileName);
 
 class wxMenuItem;
 

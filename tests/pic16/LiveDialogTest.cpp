@@ -1,0 +1,132 @@
+// The progress dialog stays live through a Lumtrak task on the simulated
+// programmer: the event loop is served all along, the device's waits
+// included, so the clock keeps the real time, Abort is answered at once
+// (and acted on at the engine's next poll).
+#include "Pic16TaskFixture.h"
+
+#include "TolvanUsb.h"
+
+#include <wx/listctrl.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using tolvansim::Pic16Target;
+
+// What a USB control transfer takes on real hardware, about.
+constexpr unsigned long kTransferMs = 1;
+// The longest the user may wait for the dialog to answer.
+constexpr unsigned long kLongestStretchMs = 150;
+// Program memory is written 64 bytes, 32 words, a block.
+constexpr std::uint32_t kWordsPerBlock = 32;
+
+class LiveDialog : public Pic16TaskTest
+{
+protected:
+    // Every transfer takes its time on the test clock; then each(), if given.
+    void TransfersTakeTime(const std::function<void()>& each = {})
+    {
+        Sim().OnTransfer([this, each](const tolvansim::TransferRecord&, std::size_t) {
+            clock.Advance(kTransferMs);
+            if (each)
+                each();
+        });
+    }
+
+    // The clock's timer ticks each second in the event loop's turns, as it
+    // would in real time.
+    std::unique_ptr<EventLoopTurns> TickTheClock(ProgressDlg& dlg)
+    {
+        return std::make_unique<EventLoopTurns>(clock, [this, &dlg] {
+            if (clock.ElapsedMs() < m_nextTickMs || !dlg.WxTimer2->IsRunning())
+                return;
+            m_nextTickMs = clock.ElapsedMs() + 1000;
+            wxTimerEvent tick(*dlg.WxTimer2);
+            dlg.WxTimer2Timer(tick);
+        });
+    }
+
+    unsigned long m_nextTickMs = 1000;
+};
+
+// Whole seconds of a label "Time Elapsed: %02d MIN & %02d SEC".
+long SecondsShown(const wxString& label)
+{
+    long minutes = 0;
+    long seconds = 0;
+    const wxString numbers = label.AfterFirst(':');
+    numbers.BeforeFirst('M').Trim(false).Trim().ToLong(&minutes);
+    numbers.AfterFirst('&').BeforeFirst('S').Trim(false).Trim().ToLong(&seconds);
+    return minutes * 60 + seconds;
+}
+
+// Write All of a PIC16F877A takes over 20 s, three quarters of it in the
+// device's waits: no stretch of it leaves the event loop unserved for
+// longer than a blink, and the clock ends on the task's real duration.
+TEST_F(LiveDialog, AWriteAllServesTheEventLoopThroughEveryWait)
+{
+    Pic16Target& target = Insert("PIC16F877A");
+    FillImages();
+    std::unique_ptr<EventLoopTurns> turns;
+    wxString timeShown;
+
+    const Pic16TaskResult result = Run(
+        kWriteAll, 1,
+        [&](ProgressDlg& dlg) {
+            TransfersTakeTime();
+            turns = TickTheClock(dlg);
+        },
+        [&](ProgressDlg& dlg) { timeShown = dlg.WxStaticTime->GetLabelText(); });
+
+    ASSERT_TRUE(result.success);
+    ExpectChipHoldsImages(target);
+    const unsigned long duration = clock.ElapsedMs();
+    EXPECT_GT(duration, 20000u);
+    EXPECT_LE(turns->LongestGap(0, duration), kLongestStretchMs);
+    EXPECT_NEAR(SecondsShown(timeShown), static_cast<long>(duration / 1000), 1) << timeShown;
+}
+
+// Abort confirmed while the flash erase waits for the chip: the erases run
+// to their end, and the task stops at its first poll, after the first
+// block of the write.
+TEST_F(LiveDialog, AnAbortConfirmedDuringAWaitIsActedOnAtTheNextPoll)
+{
+    Pic16Target& target = Insert("PIC16F877A");
+    FillImages();
+    boxes.Answer(wxYES);
+    std::unique_ptr<EventLoopTurns> turns;
+    unsigned long clickedAt = 0;
+
+    const Pic16TaskResult result = Run(kWriteAll, 1, [&](ProgressDlg& dlg) {
+        TransfersTakeTime();
+        turns = std::make_unique<EventLoopTurns>(clock, [&] {
+            // Inside the first re-entry into programming mode.
+            if (clickedAt != 0 || clock.ElapsedMs() < 3000)
+                return;
+            clickedAt = clock.ElapsedMs();
+            wxCommandEvent click(wxEVT_BUTTON, ProgressDlg::ID_WXBUTTONABORT);
+            click.SetEventObject(dlg.WxButtonAbort);
+            dlg.WxButtonAbort->GetEventHandler()->ProcessEvent(click);
+        });
+    });
+
+    ASSERT_NE(clickedAt, 0u);
+    EXPECT_LT(clickedAt, 3000 + kLongestStretchMs);
+    EXPECT_EQ(boxes.Texts(), std::vector<wxString>{"Are you sure want to abort the Current Task?"});
+    const Rows& rows = result.rows;
+    const Rows end(rows.end() - 9, rows.end());
+    EXPECT_EQ(end, Join({{{'S', "EEPROM Memory Erased Successfully"},
+                          {'M', "Writing Flash Memory ..."},
+                          {'M', "Setting Buffer Size ..."},
+                          {'M', "Buffer Size Set to 8 Bytes"},
+                          {'W', "Aborted By User"}},
+                         PowerOffRows(), FailureEnd()}));
+    EXPECT_EQ(Sim().Count(tolvan::REQ_P16_WRITE_FLASH), 1u);
+    EXPECT_EQ(target.Word(0), (flash[0] | flash[1] << 8));
+    EXPECT_EQ(target.Word(kWordsPerBlock), 0x3FFFu);
+    EXPECT_FALSE(result.success);
+}
+
+}  // namespace
