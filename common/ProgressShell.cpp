@@ -205,6 +205,11 @@ void ProgressShell::AddRow(int icon, const wxString& text)
     WxListCtrl1->SetItem(row, kTaskColumn, text);
     KeepRowInsideTaskColumn(text);
     WxListCtrl1->EnsureVisible(row);
+    // The list lays its rows out only when the event loop idles, and a paint
+    // that finds them not laid out draws nothing. A yield paints before it
+    // idles, so a list that gains rows between every two yields would show
+    // none of them: lay it out and draw it now.
+    WxListCtrl1->Update();
 }
 
 void ProgressShell::KeepRowInsideTaskColumn(const wxString& text)

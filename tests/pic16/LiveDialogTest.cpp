@@ -1,7 +1,8 @@
 // The progress dialog stays live through a Lumtrak task on the simulated
 // programmer: the event loop is served all along, the device's waits
 // included, so the clock keeps the real time, Abort is answered at once
-// (and acted on at the engine's next poll).
+// (and acted on at the engine's next poll), and the log list draws its
+// newest row as soon as it is added.
 #include "Pic16TaskFixture.h"
 
 #include "TolvanUsb.h"
@@ -127,6 +128,95 @@ TEST_F(LiveDialog, AnAbortConfirmedDuringAWaitIsActedOnAtTheNextPoll)
     EXPECT_EQ(target.Word(0), (flash[0] | flash[1] << 8));
     EXPECT_EQ(target.Word(kWordsPerBlock), 0x3FFFu);
     EXPECT_FALSE(result.success);
+}
+
+// Whether the list shows its newest row: inside the part of the list that
+// shows rows, with the row's text drawn on the screen there.
+bool NewestRowDrawn(wxListCtrl* list)
+{
+    const long newest = list->GetItemCount() - 1;
+    wxRect row;
+    if (newest < 0 || !list->GetItemRect(newest, row))
+        return false;
+    // The rows are drawn in the child window below the column heads.
+    wxRect rowsArea;
+    for (const wxWindow* child : list->GetChildren())
+        if (child->GetRect().y > rowsArea.y)
+            rowsArea = child->GetRect();
+    const wxRect shown = rowsArea.Intersect(list->GetClientRect());
+    if (row.GetTop() < shown.GetTop() || row.GetBottom() > shown.GetBottom())
+        return false;
+    const int taskColumnX = list->GetColumnWidth(0) + list->GetColumnWidth(1);
+    const wxRect taskCell(taskColumnX, row.y, shown.GetRight() - taskColumnX, row.height);
+    constexpr int kSomeText = 20;
+    return DarkPixelsOnScreen(list, taskCell) >= kSomeText;
+}
+
+// From the first row to "Thankyou", each row is drawn as it is added and
+// scrolled into the list's visible part, a verify mismatch's long row
+// (which widens the Task column) and the rows after it too. The picture is
+// of the dialog five seconds into the Write All, as it shows then.
+TEST_F(LiveDialog, TheNewestRowIsDrawnInTheListAsItIsAdded)
+{
+    struct Case
+    {
+        const char* what;
+        bool stuckWord;
+        const char* lastRowBeforePowerOff;
+    };
+    const Case cases[] = {
+        {"Write All", false, "Configuration Memory Write Success"},
+        {"Write All with a verify mismatch", true, "Mismatch at Location 0x00000042"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sim().Reset();
+        Pic16Target& target = Insert("PIC16F877A");
+        FillImages();
+        if (c.stuckWord)
+            target.StickWord(0x21, 0x0000);
+        std::vector<std::string> undrawn;
+        long rowsChecked = 0;
+        bool pictureTaken = c.stuckWord;
+        const auto checkNewestRow = [&](ProgressDlg& dlg) {
+            wxListCtrl* list = dlg.WxListCtrl1;
+            if (list->GetItemCount() == rowsChecked)
+                return;
+            rowsChecked = list->GetItemCount();
+            if (!NewestRowDrawn(list))
+                undrawn.push_back(list->GetItemText(rowsChecked - 1, 2).ToStdString());
+        };
+        std::unique_ptr<EventLoopTurns> turns;
+
+        const Pic16TaskResult result = Run(
+            kWriteAll, 1,
+            [&](ProgressDlg& dlg) {
+                // Shown and drawn before the work timer fires, as in ShowModal.
+                dlg.Show();
+                LetDraw(&dlg);
+                turns = TickTheClock(dlg);
+                TransfersTakeTime([&] {
+                    checkNewestRow(dlg);
+                    if (!pictureTaken && clock.ElapsedMs() >= 5000) {
+                        pictureTaken = true;
+                        EXPECT_TRUE(SaveScreenAsShown(&dlg, "lumtrak-write-all-live.png"));
+                    }
+                });
+            },
+            [&](ProgressDlg& dlg) {
+                checkNewestRow(dlg);
+                dlg.Hide();
+            });
+
+        EXPECT_EQ(result.success, !c.stuckWord);
+        EXPECT_EQ(rowsChecked, static_cast<long>(result.rows.size()));
+        EXPECT_GT(rowsChecked, 25);
+        EXPECT_TRUE(undrawn.empty()) << undrawn.size() << " rows not drawn, the first: " << undrawn.front();
+        const auto powerOff = std::find(result.rows.begin(), result.rows.end(), PowerOffRows()[0]);
+        ASSERT_NE(powerOff, result.rows.begin());
+        EXPECT_EQ((powerOff - 1)->text.substr(0, std::string(c.lastRowBeforePowerOff).size()),
+                  c.lastRowBeforePowerOff);
+    }
 }
 
 }  // namespace

@@ -270,3 +270,37 @@ void ActivateMenuItem(wxMenuItem* item)
     if (activate != nullptr && item != nullptr && item->GetMenuItem() != nullptr)
         activate(item->GetMenuItem());
 }
+
+int DarkPixelsOnScreen(wxWindow* window, const wxRect& rect)
+{
+    using RootWindow = void* (*)();
+    using PixbufFromWindow = void* (*)(void*, int, int, int, int);
+    using Pixels = const unsigned char* (*)(void*);
+    using PixbufInt = int (*)(void*);
+    using Unref = void (*)(void*);
+    static const RootWindow root = GtkFunction<RootWindow>("gdk_get_default_root_window");
+    static const PixbufFromWindow fromWindow = GtkFunction<PixbufFromWindow>("gdk_pixbuf_get_from_window");
+    static const Pixels pixels = GtkFunction<Pixels>("gdk_pixbuf_get_pixels");
+    static const PixbufInt rowStride = GtkFunction<PixbufInt>("gdk_pixbuf_get_rowstride");
+    static const PixbufInt channels = GtkFunction<PixbufInt>("gdk_pixbuf_get_n_channels");
+    static const Unref unref = GtkFunction<Unref>("g_object_unref");
+    constexpr int kDarkerThanMidGrey = 3 * 100;
+
+    const wxPoint onScreen = window->ClientToScreen(rect.GetTopLeft());
+    void* picture = fromWindow(root(), onScreen.x, onScreen.y, rect.width, rect.height);
+    if (picture == nullptr)
+        return 0;
+    const unsigned char* data = pixels(picture);
+    const int stride = rowStride(picture);
+    const int step = channels(picture);
+    int dark = 0;
+    for (int y = 0; y < rect.height; ++y) {
+        for (int x = 0; x < rect.width; ++x) {
+            const unsigned char* pixel = data + y * stride + x * step;
+            if (pixel[0] + pixel[1] + pixel[2] < kDarkerThanMidGrey)
+                ++dark;
+        }
+    }
+    unref(picture);
+    return dark;
+}

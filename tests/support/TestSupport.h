@@ -164,3 +164,10 @@ wxString TitleOfShownBox(const std::function<void()>& show);
 // Activates a menu item in the toolkit, as a click on it does: the framework
 // decides itself whether that sends a menu event.
 void ActivateMenuItem(wxMenuItem* item);
+
+class wxRect;
+
+// How many pixels of a rectangle of the window (in its client coordinates)
+// the screen shows darker than mid-grey now: text or lines drawn on a light
+// background. Read from the X server, so only what was really drawn counts.
+int DarkPixelsOnScreen(wxWindow* window, const wxRect& rect);
