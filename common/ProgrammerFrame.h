@@ -299,6 +299,10 @@ protected:
     // much of them the selected chip let the load keep, for every later chip
     // pick, and warns when they pass the selected chip.
     void KeepLoadedExtent(const HexExtent& extent);
+    // After a read: the images that the chip's data (or blanks) now fill
+    // (task read bits) no longer hold the last file's data, so nothing is
+    // said about that file's data in them any more.
+    void ForgetLoadedData(int imagesRead);
     // Tells the user once when the last file loaded does not reach the chip
     // whole: it holds data beyond the chip's memory, which will not be
     // written, or data the chip has room for that its load left out for a

@@ -7,6 +7,7 @@
 #include "HexReportDlg.h"
 #include "SaveOptionDlg.h"
 #include "Services.h"
+#include "TaskBits.h"
 
 #include <wx/filedlg.h>
 #include <wx/log.h>
@@ -55,6 +56,14 @@ void ProgrammerFrame::KeepLoadedExtent(const HexExtent& extent)
         return;
     m_loadedKept = HexExtent{chip.flashBytes, chip.eepromBytes};
     WarnAboutLoadedFile(chip);
+}
+
+void ProgrammerFrame::ForgetLoadedData(int imagesRead)
+{
+    if (imagesRead & TASK_READ_FLASH)
+        m_loadedExtent.flashEnd = 0;
+    if (imagesRead & TASK_READ_EEPROM)
+        m_loadedExtent.eepromEnd = 0;
 }
 
 void ProgrammerFrame::WarnAboutLoadedFile(const ChipFacts& chip)

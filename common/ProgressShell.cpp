@@ -79,7 +79,7 @@ ProgressShell::ProgressShell(wxWindow* parent, wxWindowID id, const wxString& ti
       WxTimer2(nullptr), WxTimer1(nullptr), WxHyperLinkCtrl1(nullptr), WxButtonClose(nullptr),
       WxButtonAbort(nullptr), WxStaticPercent(nullptr), WxGauge1(nullptr), WxStaticText1(nullptr),
       WxStaticTime(nullptr), WxStaticTask(nullptr), WxListCtrl1(nullptr), m_taskStarted(false),
-      m_taskEnded(false), m_madeAt(services::MonotonicNow()), m_lastYield(m_madeAt)
+      m_taskEnded(false), m_imagesRead(0), m_madeAt(services::MonotonicNow()), m_lastYield(m_madeAt)
 {
     CreateGUIControls();
 }

@@ -60,6 +60,9 @@ public:
 
     // True once the task engine has run its last step.
     bool TaskEnded() const { return m_taskEnded; }
+    // The lent images that a read phase has begun to fill (task read bits):
+    // they no longer hold what they held before the task.
+    int ImagesRead() const { return m_imagesRead; }
 
     enum
     {
@@ -184,6 +187,7 @@ private:
 
     bool m_taskStarted;
     bool m_taskEnded;
+    int m_imagesRead;
     // The clock shows the time since this, not a count of its ticks: a tick
     // that comes late, or not at all, loses no time.
     services::MonotonicTime m_madeAt;

@@ -6,6 +6,7 @@
 #include "CommonTexts.h"
 #include "MemoryImages.h"
 #include "Services.h"
+#include "TaskBits.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -176,6 +177,10 @@ bool ProgressShell::RunBlocks(unsigned size, unsigned step, int gaugeBase,
 
 bool ProgressShell::ReadBlocks(unsigned size, std::uint8_t* image, const BlockFetch& fetch)
 {
+    if (image == m_flash)
+        m_imagesRead |= TASK_READ_FLASH;
+    else if (image == m_eeprom)
+        m_imagesRead |= TASK_READ_EEPROM;
     return RunBlocks(size, kReadBlockBytes, 0, [&](unsigned address) {
         std::uint8_t received[kReadBlockBytes] = {};
         if (!fetch(address, received)) {

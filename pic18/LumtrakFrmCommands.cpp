@@ -44,6 +44,7 @@ void LumtrakFrm::RunDeviceCommand(int task, bool needsPlacement)
     }
 
     ShowTaskDialog(dialog);
+    ForgetLoadedData(dialog.ImagesRead());
 
     // A read shows what the buffers now hold, however the task ended.
     if (task & TASK_READ_FLASH)

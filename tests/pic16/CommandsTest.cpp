@@ -254,6 +254,54 @@ TEST_F(LumtrakCommandsTest, PickingAChipTooSmallForTheLoadedFileWarns)
     EXPECT_EQ(m_boxes.Shown().size(), boxes + 2);
 }
 
+// A read puts the chip's data (or, when it fails, blanks) where the last
+// file's were: a chip picked afterwards hears nothing more of that file's
+// data in the images the read filled. A read of the configuration word
+// alone fills neither, and warnings about the file's data still in the
+// images stay.
+TEST_F(LumtrakCommandsTest, AReadEndsTheWarningsAboutTheFileItReplaced)
+{
+    CreateWithChip();
+    // Program words beyond the PIC16F628A's 2048, EEPROM bytes beyond its 128.
+    const std::uint8_t words[4] = {0x34, 0x12, 0x78, 0x06};
+    const std::uint8_t bytes[4] = {0xA5, 0x00, 0x5A, 0x00};
+    const fs::path file = WriteTestFile(
+        "beyond.hex", hexwriter::FormatDataRecord(0x1000 * 2, words, 4) + "\n" +
+                          hexwriter::FormatDataRecord(0x4200 + 2 * 200, bytes, 4) + "\n:02400E00723FFF\n:00000001FF\n");
+    const char* const beyond = commontexts::kDataBeyondChip;
+    const char* const loadAgain = commontexts::kLoadFileAgain;
+    struct Case
+    {
+        const char* what;
+        ChipIndex loadFor;
+        std::vector<int> reads;
+        ChipIndex pick;
+        const char* warning;  // or none
+        bool unplugged = false;
+    };
+    const Case cases[] = {
+        {"Read All", k877A, {LumtrakFrm::ID_READ_ALL}, k628A, nullptr},
+        {"Read Flash and Read EEPROM", k877A, {LumtrakFrm::ID_READ_FLASH, LumtrakFrm::ID_READ_EEPROM}, k628A, nullptr},
+        {"Read Flash: the file's EEPROM data are still there", k877A, {LumtrakFrm::ID_READ_FLASH}, k628A, beyond},
+        {"Read Configuration", k877A, {LumtrakFrm::ID_READ_CONFIG}, k628A, beyond},
+        {"Read All after a load for the small chip", k628A, {LumtrakFrm::ID_READ_ALL}, k877A, nullptr},
+        {"Read Configuration after a load for the small chip", k628A, {LumtrakFrm::ID_READ_CONFIG}, k877A,
+         loadAgain},
+        {"a Read All that finds no programmer blanks the images", k877A, {LumtrakFrm::ID_READ_ALL}, k628A, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Command(LumtrakFrm::ID_CHIP_FIRST + c.loadFor);
+        Open(file);
+        if (c.unplugged)
+            Sim().Unplug();
+        for (int read : c.reads)
+            ASSERT_TRUE(Run(read).ended);
+        EXPECT_EQ(BoxesDuring([&] { Command(LumtrakFrm::ID_CHIP_FIRST + c.pick); }),
+                  c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
+    }
+}
+
 // A program word has 14 bits: a file's words with higher bits set are taken
 // as their low 14 bits, so the grid, Write All and its verify agree with
 // what the chip can hold. EEPROM bytes keep all eight.

@@ -275,6 +275,64 @@ TEST_F(HexCommandsTest, PickingAChipTooSmallForTheLoadedFileWarns)
     EXPECT_EQ(warningsOf([&] { pick(k2410); }), Warnings{});
 }
 
+// A read puts the chip's data where the last file's were: a chip picked
+// afterwards hears nothing more of that file's data in the images the read
+// filled. A read of the configuration alone fills neither, and a read that
+// never began (no programmer) leaves the file's data and its warnings.
+TEST_F(HexCommandsTest, AReadEndsTheWarningsAboutTheFileItReplaced)
+{
+    Create(k4550);
+    // Flash beyond the PIC18F2410's 16 KiB, and EEPROM, which it has none of.
+    const std::uint8_t bytes[4] = {0x34, 0x12, 0x78, 0x56};
+    const std::string flash = hexwriter::FormatDataRecord(0x6000, bytes, 4) + "\n";
+    const fs::path withEeprom = WriteTestFile(
+        "beyond.hex", flash + ":0200000400F00A\n" + hexwriter::FormatDataRecord(0x0010, bytes, 4) + "\n" + kEnd);
+    const fs::path flashOnly = WriteTestFile("flash-beyond.hex", flash + kEnd);
+    const char* const beyond = commontexts::kDataBeyondChip;
+    const char* const loadAgain = commontexts::kLoadFileAgain;
+    struct Case
+    {
+        const char* what;
+        ChipIndex loadFor;  // and in the socket for the reads
+        std::vector<int> reads;
+        ChipIndex pick;
+        const char* warning;  // or none
+        const fs::path& file;
+        bool unplugged = false;
+    };
+    const Case cases[] = {
+        {"Read All", k4550, {LumtrakFrm::ID_READ_ALL}, k2410, nullptr, withEeprom},
+        {"Read Flash and Read EEPROM", k4550, {LumtrakFrm::ID_READ_FLASH, LumtrakFrm::ID_READ_EEPROM}, k2410, nullptr,
+         withEeprom},
+        {"Read Flash: the file's EEPROM data are still there", k4550, {LumtrakFrm::ID_READ_FLASH}, k2410, beyond,
+         withEeprom},
+        {"Read Configuration", k4550, {LumtrakFrm::ID_READ_CONFIG}, k2410, beyond, withEeprom},
+        {"Read All after a load for the small chip", k2410, {LumtrakFrm::ID_READ_ALL}, k4550, nullptr, flashOnly},
+        // The small chip has no EEPROM to read: the file's EEPROM data, left
+        // out, can still be loaded for the large one.
+        {"Read All after a load with EEPROM for the small chip", k2410, {LumtrakFrm::ID_READ_ALL}, k4550, loadAgain,
+         withEeprom},
+        {"Read Configuration after a load for the small chip", k2410, {LumtrakFrm::ID_READ_CONFIG}, k4550,
+         loadAgain, flashOnly},
+        {"a Read All that finds no programmer", k4550, {LumtrakFrm::ID_READ_ALL}, k2410, beyond, withEeprom, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Command(LumtrakFrm::ID_CHIP_FIRST + c.loadFor);
+        tolvansim::ChipSpec spec;
+        ASSERT_TRUE(tolvansim::LookupChip(kSimChips[c.loadFor], &spec));
+        Sim().RemoveChip();
+        Sim().InsertPic18(spec);
+        Open(c.file);
+        if (c.unplugged)
+            Sim().Unplug();
+        for (int read : c.reads)
+            ASSERT_TRUE(RunCommand(read).ended);
+        EXPECT_EQ(BoxesDuring([&] { Command(LumtrakFrm::ID_CHIP_FIRST + c.pick); }),
+                  c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
+    }
+}
+
 // A full file for a large chip, then a small file for a small chip, then the
 // large chip again: what the grid shows, what Save writes and what Write All
 // puts into the chip are the small file and nothing of the first one.

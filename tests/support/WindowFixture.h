@@ -220,6 +220,17 @@ protected:
 
     void Command(int id) { SendCommand(m_frame, id); }
 
+    // The texts of the message boxes that act showed, in order.
+    std::vector<std::string> BoxesDuring(const std::function<void()>& act)
+    {
+        const std::size_t before = m_boxes.Shown().size();
+        act();
+        std::vector<std::string> texts;
+        for (std::size_t i = before; i < m_boxes.Shown().size(); ++i)
+            texts.push_back(m_boxes.Shown()[i].text.ToStdString());
+        return texts;
+    }
+
     // Sends a command that may open the progress dialog; runs its task at once
     // (the work timer's tick fired directly), lets inspect look at the dialog
     // when it first shows and inspectEnded once the task has ended, and then
