@@ -79,7 +79,8 @@ ProgressShell::ProgressShell(wxWindow* parent, wxWindowID id, const wxString& ti
       WxTimer2(nullptr), WxTimer1(nullptr), WxHyperLinkCtrl1(nullptr), WxButtonClose(nullptr),
       WxButtonAbort(nullptr), WxStaticPercent(nullptr), WxGauge1(nullptr), WxStaticText1(nullptr),
       WxStaticTime(nullptr), WxStaticTask(nullptr), WxListCtrl1(nullptr), m_taskStarted(false),
-      m_taskEnded(false), m_imagesRead(0), m_madeAt(services::MonotonicNow()), m_lastYield(m_madeAt)
+      m_taskEnded(false), m_imagesRead(0), m_rowsToDraw(false), m_madeAt(services::MonotonicNow()),
+      m_lastYield(m_madeAt)
 {
     CreateGUIControls();
 }
@@ -205,11 +206,7 @@ void ProgressShell::AddRow(int icon, const wxString& text)
     WxListCtrl1->SetItem(row, kTaskColumn, text);
     KeepRowInsideTaskColumn(text);
     WxListCtrl1->EnsureVisible(row);
-    // The list lays its rows out only when the event loop idles, and a paint
-    // that finds them not laid out draws nothing. A yield paints before it
-    // idles, so a list that gains rows between every two yields would show
-    // none of them: lay it out and draw it now.
-    WxListCtrl1->Update();
+    m_rowsToDraw = true;
 }
 
 void ProgressShell::KeepRowInsideTaskColumn(const wxString& text)

@@ -188,6 +188,8 @@ private:
     bool m_taskStarted;
     bool m_taskEnded;
     int m_imagesRead;
+    // Rows were added since the log list was last drawn.
+    bool m_rowsToDraw;
     // The clock shows the time since this, not a count of its ticks: a tick
     // that comes late, or not at all, loses no time.
     services::MonotonicTime m_madeAt;

@@ -11,6 +11,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/gauge.h>
+#include <wx/listctrl.h>
 #include <wx/log.h>
 #include <wx/stattext.h>
 
@@ -242,6 +243,14 @@ void ProgressShell::SetGauge(int range, int value)
 void ProgressShell::YieldToEventLoop()
 {
     m_lastYield = services::MonotonicNow();
+    // The log list lays its rows out only when the event loop idles, and a
+    // paint that finds them not laid out draws nothing. A yield paints before
+    // it idles, so a list that gains rows between every two yields would show
+    // none of them: lay it out and draw it first.
+    if (m_rowsToDraw) {
+        WxListCtrl1->Update();
+        m_rowsToDraw = false;
+    }
     if (wxTheApp)
         wxTheApp->Yield(true);
 }
