@@ -401,6 +401,25 @@ TEST_F(LumtrakCommandsTest, ChipInfoShowsTheWholeRecord)
 }
 
 
+// A task serves the event loop all through the device's waits; the window's
+// poll stays stopped meanwhile, so nothing but the task talks to the
+// programmer: the one identification is the task's own.
+TEST_F(LumtrakCommandsTest, OnlyTheTaskTalksToTheProgrammerWhileItServesEvents)
+{
+    CreateWithChip();
+    m_frame->WxEditConfig->ChangeValue("3F72");
+    m_frame->WxTimer1->Start(1);  // a poll due at every turn of the loop
+    Sim().ClearLog();
+
+    ASSERT_TRUE(Run(LumtrakFrm::ID_WRITE_ALL).ended);
+
+    EXPECT_EQ(Sim().Count(tolvan::REQ_IDENTIFY), 1u);
+    ASSERT_FALSE(Sim().Log().empty());
+    EXPECT_EQ(Sim().Log().front().request, tolvan::REQ_IDENTIFY);
+    EXPECT_EQ(Sim().Log().back().request, tolvan::REQ_P16_END);
+    EXPECT_TRUE(m_frame->WxTimer1->IsRunning()) << "the poll runs again afterwards";
+}
+
 TEST_F(LumtrakCommandsTest, AnAssembledProgramWrittenWithWriteAllEndsUpInTheChip)
 {
     ASSERT_EQ(hextools::MissingTools(), "");
