@@ -21,8 +21,11 @@ using Clock = std::chrono::steady_clock;
 
 double g_transferMs = 0;
 double g_sleepMs = 0;
-double g_sleepAskedMs = 0;
 Clock::time_point g_start;
+
+// While set, sleeps only add to the virtual time, which the clock reads.
+bool g_virtualTime = false;
+double g_virtualMs = 0;
 
 double MillisecondsSince(Clock::time_point start)
 {
@@ -54,7 +57,6 @@ void StartTiming()
     tolvansim::Simulator::Instance().ClearLog();
     g_transferMs = 0;
     g_sleepMs = 0;
-    g_sleepAskedMs = 0;
     g_start = Clock::now();
 }
 
@@ -64,27 +66,34 @@ Timing StopTiming()
     timing.wallMs = MillisecondsSince(g_start);
     timing.transferMs = g_transferMs;
     timing.sleepMs = g_sleepMs;
-    timing.sleepAskedMs = g_sleepAskedMs;
     timing.transfers = tolvansim::Simulator::Instance().Log().size();
     return timing;
 }
 
-void Report(const char* chip, const char* scenario, int latencyMs, const Timing& timing,
+double WaitsAskedMs(const std::function<void()>& runOnce)
+{
+    g_virtualTime = true;
+    g_virtualMs = 0;
+    runOnce();
+    g_virtualTime = false;
+    return g_virtualMs;
+}
+
+void Report(const char* chip, const char* scenario, int latencyMs, const Timing& timing, double waitsAskedMs,
             const ProgressShell& dlg)
 {
-    const double floorMs = timing.transfers * latencyMs + timing.sleepAskedMs;
-    const double engineMs = timing.wallMs - timing.transferMs - timing.sleepMs;
+    const double floorMs = timing.transfers * latencyMs + waitsAskedMs;
+    const double engineMs = timing.wallMs - timing.transferMs - waitsAskedMs;
     const long rows = dlg.WxListCtrl1->GetItemCount();
     const wxString last = dlg.WxListCtrl1->GetItemText(rows - 1, 2);
     const wxString beforeLast = dlg.WxListCtrl1->GetItemText(rows - 2, 2);
 
     std::printf("%-10s %-9s transfers %5zu  wall %8.1f ms  floor %8.1f ms (%+5.1f %%)  "
-                "in transfers %8.1f ms, in sleeps %7.1f ms (asked %7.1f), engine %6.1f ms "
+                "in transfers %8.1f ms, waits asked %7.1f ms (slept %7.1f), engine %6.1f ms "
                 "(%4.2f %% of floor)  [%s / %s]\n",
                 chip, scenario, timing.transfers, timing.wallMs, floorMs,
-                100.0 * (timing.wallMs - floorMs) / floorMs, timing.transferMs, timing.sleepMs,
-                timing.sleepAskedMs, engineMs, 100.0 * engineMs / floorMs,
-                static_cast<const char*>(beforeLast.utf8_str()),
+                100.0 * (timing.wallMs - floorMs) / floorMs, timing.transferMs, waitsAskedMs, timing.sleepMs,
+                engineMs, 100.0 * engineMs / floorMs, static_cast<const char*>(beforeLast.utf8_str()),
                 static_cast<const char*>(last.utf8_str()));
 }
 
@@ -98,12 +107,21 @@ int Main(int argc, char** argv, const std::function<void(wxFrame* parent, int la
         return 2;
     }
     wxTheApp->CallOnInit();
-    // Real sleeps, timed.
+    // Real sleeps, timed; or virtual ones, while the waits are summed.
     services::SetSleepHandler([](unsigned long ms) {
+        if (g_virtualTime) {
+            g_virtualMs += ms;
+            return;
+        }
         const Clock::time_point start = Clock::now();
         wxMilliSleep(ms);
         g_sleepMs += MillisecondsSince(start);
-        g_sleepAskedMs += ms;
+    });
+    services::SetClockHandler([] {
+        if (!g_virtualTime)
+            return Clock::now();
+        return services::MonotonicTime(
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(g_virtualMs)));
     });
     {
         wxFrame* parent = new wxFrame(nullptr, wxID_ANY, "task benchmark");

@@ -1,6 +1,7 @@
 // What both programs' task benchmarks share: every control transfer and
-// every sleep of the programs timed, the toolkit started with a shown parent
-// window, one dialog's task run from its work timer, and the report line.
+// every sleep of the programs timed, the waits a task asks for summed on
+// virtual time, the toolkit started with a shown parent window, one dialog's
+// task run from its work timer, and the report line.
 // The binary is linked with -Wl,--wrap=usb_control_msg.
 #pragma once
 
@@ -18,9 +19,8 @@ namespace taskbench {
 struct Timing
 {
     double wallMs = 0;
-    double transferMs = 0;    // inside control transfers
-    double sleepMs = 0;       // inside the programs' sleeps, as slept
-    double sleepAskedMs = 0;  // the sleeps as the programs asked for them
+    double transferMs = 0;  // inside control transfers
+    double sleepMs = 0;     // inside the programs' sleeps, as slept
     std::size_t transfers = 0;
 };
 
@@ -33,9 +33,16 @@ Timing RunTask(Dialog& dlg);
 // hands it to run with the per-transfer latency from the command line.
 int Main(int argc, char** argv, const std::function<void(wxFrame* parent, int latencyMs)>& run);
 
+// The waits a task asks for, summed: runs it (runOnce) with sleeps and the
+// monotonic clock on virtual time. A wait is slept in slices, with the event
+// loop served between them and that time counted toward the wait, so the
+// slices of a real run are no measure of it.
+double WaitsAskedMs(const std::function<void()>& runOnce);
+
 // One line: the run's times against the floor, transfers x latency plus the
-// waits the programs asked for, and the dialog's last two rows.
-void Report(const char* chip, const char* scenario, int latencyMs, const Timing& timing,
+// waits the task asks for, and the dialog's last two rows. The engine's time
+// is what the task took beyond its transfers and those waits.
+void Report(const char* chip, const char* scenario, int latencyMs, const Timing& timing, double waitsAskedMs,
             const ProgressShell& dlg);
 
 // Implementation details of RunTask.

@@ -33,7 +33,9 @@ struct Scenario
     int task;
 };
 
-void RunScenario(const char* chipName, const Scenario& scenario, int latencyMs, wxFrame* parent)
+// Runs the scenario once; with waitsAskedMs, times it and reports.
+void RunScenario(const char* chipName, const Scenario& scenario, int latencyMs, wxFrame* parent,
+                 const double* waitsAskedMs = nullptr)
 {
     tolvansim::Simulator& sim = tolvansim::Simulator::Instance();
     sim.Reset();
@@ -84,7 +86,9 @@ void RunScenario(const char* chipName, const Scenario& scenario, int latencyMs, 
     dlg.m_task = scenario.task;
     dlg.m_configWord = kConfigWord;
     const taskbench::Timing timing = taskbench::RunTask(dlg);
-    taskbench::Report(chipName, scenario.name, latencyMs, timing, dlg);
+    if (!waitsAskedMs)
+        return;
+    taskbench::Report(chipName, scenario.name, latencyMs, timing, *waitsAskedMs, dlg);
     if (!dlg.m_success)
         std::printf("  the task failed\n");
 }
@@ -95,7 +99,10 @@ int main(int argc, char** argv)
 {
     return taskbench::Main(argc, argv, [](wxFrame* parent, int latencyMs) {
         const Scenario scenarios[] = {{"Write All", kWriteAll}, {"Read All", kReadAll}};
-        for (const Scenario& scenario : scenarios)
-            RunScenario("PIC16F877A", scenario, latencyMs, parent);
+        for (const Scenario& scenario : scenarios) {
+            const double waitsAskedMs =
+                taskbench::WaitsAskedMs([&] { RunScenario("PIC16F877A", scenario, 0, parent); });
+            RunScenario("PIC16F877A", scenario, latencyMs, parent, &waitsAskedMs);
+        }
     });
 }

@@ -30,7 +30,8 @@ struct Scenario
     int task;
 };
 
-void RunScenario(const Scenario& scenario, int latencyMs, wxFrame* parent)
+// Runs the scenario once; with waitsAskedMs, times it and reports.
+void RunScenario(const Scenario& scenario, int latencyMs, wxFrame* parent, const double* waitsAskedMs = nullptr)
 {
     tolvansim::Simulator& sim = tolvansim::Simulator::Instance();
     sim.Reset();
@@ -81,7 +82,8 @@ void RunScenario(const Scenario& scenario, int latencyMs, wxFrame* parent)
     dlg.m_mode = 1;
     dlg.m_task = scenario.task;
     const taskbench::Timing timing = taskbench::RunTask(dlg);
-    taskbench::Report(scenario.chip, scenario.name, latencyMs, timing, dlg);
+    if (waitsAskedMs)
+        taskbench::Report(scenario.chip, scenario.name, latencyMs, timing, *waitsAskedMs, dlg);
 }
 
 }  // namespace
@@ -95,7 +97,9 @@ int main(int argc, char** argv)
             {"PIC18F8722", "Write All", kWriteAll},
             {"PIC18F8722", "Read All", kReadAll},
         };
-        for (const Scenario& scenario : scenarios)
-            RunScenario(scenario, latencyMs, parent);
+        for (const Scenario& scenario : scenarios) {
+            const double waitsAskedMs = taskbench::WaitsAskedMs([&] { RunScenario(scenario, 0, parent); });
+            RunScenario(scenario, latencyMs, parent, &waitsAskedMs);
+        }
     });
 }

@@ -20,6 +20,8 @@ using tolvansim::Pic16Target;
 constexpr unsigned long kTransferMs = 1;
 // The longest the user may wait for the dialog to answer.
 constexpr unsigned long kLongestStretchMs = 150;
+// A frame of the toolkit's drawing, and some.
+constexpr unsigned long kFrameMs = 40;
 // Program memory is written 64 bytes, 32 words, a block.
 constexpr std::uint32_t kWordsPerBlock = 32;
 
@@ -152,11 +154,12 @@ bool NewestRowDrawn(wxListCtrl* list)
     return DarkPixelsOnScreen(list, taskCell) >= kSomeText;
 }
 
-// From the first row to "Thankyou", each row is drawn as it is added and
-// scrolled into the list's visible part, a verify mismatch's long row
-// (which widens the Task column) and the rows after it too. The picture is
-// of the dialog five seconds into the Write All, as it shows then.
-TEST_F(LiveDialog, TheNewestRowIsDrawnInTheListAsItIsAdded)
+// From the first row to "Thankyou", whenever the event loop runs (and the
+// screen can change) the newest row is drawn in the list's visible part, a
+// verify mismatch's long row (which widens the Task column) and the rows
+// after it too. The picture is of the dialog five seconds into the Write
+// All, as it shows then.
+TEST_F(LiveDialog, TheNewestRowIsDrawnWheneverTheEventLoopRuns)
 {
     struct Case
     {
@@ -178,6 +181,7 @@ TEST_F(LiveDialog, TheNewestRowIsDrawnInTheListAsItIsAdded)
         std::vector<std::string> undrawn;
         long rowsChecked = 0;
         bool pictureTaken = c.stuckWord;
+        bool frameWaited = false;
         const auto checkNewestRow = [&](ProgressDlg& dlg) {
             wxListCtrl* list = dlg.WxListCtrl1;
             if (list->GetItemCount() == rowsChecked)
@@ -186,7 +190,8 @@ TEST_F(LiveDialog, TheNewestRowIsDrawnInTheListAsItIsAdded)
             if (!NewestRowDrawn(list))
                 undrawn.push_back(list->GetItemText(rowsChecked - 1, 2).ToStdString());
         };
-        std::unique_ptr<EventLoopTurns> turns;
+        std::unique_ptr<EventLoopTurns> clockTicks;
+        std::unique_ptr<EventLoopTurns> rowChecks;
 
         const Pic16TaskResult result = Run(
             kWriteAll, 1,
@@ -194,16 +199,29 @@ TEST_F(LiveDialog, TheNewestRowIsDrawnInTheListAsItIsAdded)
                 // Shown and drawn before the work timer fires, as in ShowModal.
                 dlg.Show();
                 LetDraw(&dlg);
-                turns = TickTheClock(dlg);
-                TransfersTakeTime([&] {
+                clockTicks = TickTheClock(dlg);
+                rowChecks = std::make_unique<EventLoopTurns>(clock, [&] {
                     checkNewestRow(dlg);
-                    if (!pictureTaken && clock.ElapsedMs() >= 5000) {
-                        pictureTaken = true;
-                        EXPECT_TRUE(SaveScreenAsShown(&dlg, "lumtrak-write-all-live.png"));
+                    if (pictureTaken || clock.ElapsedMs() < 5000)
+                        return;
+                    // GTK lays the dialog out on its frame clock, which runs on
+                    // real time: a frame's worth of it first, then the next
+                    // turn shows what a user sees.
+                    if (!frameWaited) {
+                        wxMilliSleep(kFrameMs);
+                        frameWaited = true;
+                        return;
                     }
+                    pictureTaken = true;
+                    EXPECT_TRUE(SaveScreenAsShown(&dlg, "lumtrak-write-all-live.png"));
                 });
+                TransfersTakeTime();
             },
             [&](ProgressDlg& dlg) {
+                // The last rows come after the task's last yield: the modal
+                // loop draws them.
+                rowChecks.reset();
+                LetDraw(&dlg);
                 checkNewestRow(dlg);
                 dlg.Hide();
             });

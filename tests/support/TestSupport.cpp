@@ -208,7 +208,8 @@ bool SaveScreenAsShown(wxWindow* window, const wxString& fileName)
     const wxString target = wxString(TOLVAN_SCREENSHOT_DIR) + "/" + fileName;
     const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d png:%s", rect.width,
                                               rect.height, rect.x, rect.y, target);
-    return wxExecute(command, wxEXEC_SYNC) == 0;
+    // Nothing is drawn meanwhile: the picture is of this moment.
+    return wxExecute(command, wxEXEC_SYNC | wxEXEC_NOEVENTS) == 0;
 }
 
 // The GTK functions are looked up at run time: the framework has loaded GTK,
