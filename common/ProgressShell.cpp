@@ -224,6 +224,18 @@ void ProgressShell::KeepRowInsideTaskColumn(const wxString& text)
 
 void ProgressShell::WxTimer2Timer(wxTimerEvent&)
 {
+    ShowElapsedTime();
+
+    // A zero range (a chip without EEPROM given an EEPROM task) reads as 0 %.
+    // Multiplied before dividing: 29 / 100 * 100 truncates to 28 in doubles.
+    const int range = WxGauge1->GetRange();
+    const int percent =
+        range > 0 ? static_cast<int>(WxGauge1->GetValue() * 100.0 / range) : 0;
+    WxStaticPercent->SetLabel(wxString::Format(commontexts::kProgressPercentFormat, percent));
+}
+
+void ProgressShell::ShowElapsedTime()
+{
     using std::chrono::duration_cast;
     const long elapsed =
         static_cast<long>(duration_cast<std::chrono::seconds>(services::MonotonicNow() - m_madeAt).count());
@@ -233,13 +245,6 @@ void ProgressShell::WxTimer2Timer(wxTimerEvent&)
     WxStaticTime->SetLabelText(
         wxString::Format(commontexts::kProgressTimeFormat, m_minutes, m_seconds));
     KeepTimeLabelInside();
-
-    // A zero range (a chip without EEPROM given an EEPROM task) reads as 0 %.
-    // Multiplied before dividing: 29 / 100 * 100 truncates to 28 in doubles.
-    const int range = WxGauge1->GetRange();
-    const int percent =
-        range > 0 ? static_cast<int>(WxGauge1->GetValue() * 100.0 / range) : 0;
-    WxStaticPercent->SetLabel(wxString::Format(commontexts::kProgressPercentFormat, percent));
 }
 
 void ProgressShell::KeepTimeLabelInside()

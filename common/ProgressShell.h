@@ -180,6 +180,8 @@ protected:
 private:
     void CreateGUIControls();
     void AddRow(int icon, const wxString& text);
+    // The whole minutes and seconds since the dialog was made.
+    void ShowElapsedTime();
     void KeepTimeLabelInside();
     void KeepRowInsideTaskColumn(const wxString& text);
     bool AbortPolled();

@@ -126,6 +126,9 @@ void ProgressShell::EndTask()
     Message(commontexts::kThankyou);
     WxButtonClose->Enable(true);
     WxButtonAbort->Enable(false);
+    // The clock stops on the task's whole duration, not on its last tick,
+    // which may have come up to a second before.
+    ShowElapsedTime();
     WxTimer2->Stop();
     m_taskEnded = true;
 }
@@ -243,10 +246,10 @@ void ProgressShell::SetGauge(int range, int value)
 void ProgressShell::YieldToEventLoop()
 {
     m_lastYield = services::MonotonicNow();
-    // The log list lays its rows out only when the event loop idles, and a
-    // paint that finds them not laid out draws nothing. A yield paints before
-    // it idles, so a list that gains rows between every two yields would show
-    // none of them: lay it out and draw it first.
+    // A new row leaves the log list marked for layout, which only idle time
+    // (or a paint) clears, and a paint that finds the mark draws nothing. A
+    // yield paints before it idles, so a list that gains rows between every
+    // two yields would show none of them: lay it out and draw it first.
     if (m_rowsToDraw) {
         WxListCtrl1->Update();
         m_rowsToDraw = false;

@@ -32,6 +32,7 @@ public:
     using ProgressShell::BeginPhase;
     using ProgressShell::EndPhase;
     using ProgressShell::RunBlocks;
+    using ProgressShell::EndTask;
     using ProgressShell::WaitServingEvents;
 };
 
@@ -150,6 +151,21 @@ TEST_F(ProgressShellTest, ClockShowsTheTimeSinceTheDialogWasMade)
     }
 }
 
+// The task's end stops the clock on the task's whole duration, however long
+// ago its last tick was; nothing moves it afterwards.
+TEST_F(ProgressShellTest, TheClockStopsOnTheWholeDurationOfTheTask)
+{
+    VirtualClock clock;
+    Shell dlg(frame);
+    clock.Advance(1000);
+    Tick(dlg);
+    clock.Advance(1900);
+    dlg.EndTask();
+    EXPECT_EQ(dlg.WxStaticTime->GetLabelText(), "Time Elapsed: 00 MIN & 02 SEC");
+    EXPECT_FALSE(dlg.WxTimer2->IsRunning());
+    EXPECT_EQ(LastRow(dlg), "Thankyou");
+}
+
 // A wait sleeps in short slices and serves the event loop after each, so
 // that the clock ticks, the log paints and Abort can be pressed through it.
 // It lasts as long as asked on the monotonic clock, the time spent serving
@@ -163,6 +179,7 @@ TEST_F(ProgressShellTest, AWaitServesTheEventLoopAndLastsAsLongAsAsked)
         const EventLoopTurns turns(clock);
         dlg.WaitServingEvents(1600);
         EXPECT_EQ(clock.ElapsedMs(), 1600u);
+        ASSERT_FALSE(clock.Sleeps().empty());
         EXPECT_LE(*std::max_element(clock.Sleeps().begin(), clock.Sleeps().end()), 50u);
         EXPECT_LE(turns.LongestGap(0, 1600), 50u);
         ASSERT_FALSE(turns.At().empty());

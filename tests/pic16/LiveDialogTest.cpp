@@ -73,6 +73,7 @@ TEST_F(LiveDialog, AWriteAllServesTheEventLoopThroughEveryWait)
     Pic16Target& target = Insert("PIC16F877A");
     FillImages();
     std::unique_ptr<EventLoopTurns> turns;
+    unsigned long longestStretch = 0;
     wxString timeShown;
 
     const Pic16TaskResult result = Run(
@@ -81,14 +82,18 @@ TEST_F(LiveDialog, AWriteAllServesTheEventLoopThroughEveryWait)
             TransfersTakeTime();
             turns = TickTheClock(dlg);
         },
-        [&](ProgressDlg& dlg) { timeShown = dlg.WxStaticTime->GetLabelText(); });
+        [&](ProgressDlg& dlg) {
+            longestStretch = turns->LongestGap(0, clock.ElapsedMs());
+            turns.reset();
+            timeShown = dlg.WxStaticTime->GetLabelText();
+        });
 
     ASSERT_TRUE(result.success);
     ExpectChipHoldsImages(target);
     const unsigned long duration = clock.ElapsedMs();
     EXPECT_GT(duration, 20000u);
-    EXPECT_LE(turns->LongestGap(0, duration), kLongestStretchMs);
-    EXPECT_NEAR(SecondsShown(timeShown), static_cast<long>(duration / 1000), 1) << timeShown;
+    EXPECT_LE(longestStretch, kLongestStretchMs);
+    EXPECT_EQ(SecondsShown(timeShown), static_cast<long>(duration / 1000)) << timeShown;
 }
 
 // Abort confirmed while the flash erase waits for the chip: the erases run
@@ -102,18 +107,21 @@ TEST_F(LiveDialog, AnAbortConfirmedDuringAWaitIsActedOnAtTheNextPoll)
     std::unique_ptr<EventLoopTurns> turns;
     unsigned long clickedAt = 0;
 
-    const Pic16TaskResult result = Run(kWriteAll, 1, [&](ProgressDlg& dlg) {
-        TransfersTakeTime();
-        turns = std::make_unique<EventLoopTurns>(clock, [&] {
-            // Inside the first re-entry into programming mode.
-            if (clickedAt != 0 || clock.ElapsedMs() < 3000)
-                return;
-            clickedAt = clock.ElapsedMs();
-            wxCommandEvent click(wxEVT_BUTTON, ProgressDlg::ID_WXBUTTONABORT);
-            click.SetEventObject(dlg.WxButtonAbort);
-            dlg.WxButtonAbort->GetEventHandler()->ProcessEvent(click);
-        });
-    });
+    const Pic16TaskResult result = Run(
+        kWriteAll, 1,
+        [&](ProgressDlg& dlg) {
+            TransfersTakeTime();
+            turns = std::make_unique<EventLoopTurns>(clock, [&] {
+                // Inside the first re-entry into programming mode.
+                if (clickedAt != 0 || clock.ElapsedMs() < 3000)
+                    return;
+                clickedAt = clock.ElapsedMs();
+                wxCommandEvent click(wxEVT_BUTTON, ProgressDlg::ID_WXBUTTONABORT);
+                click.SetEventObject(dlg.WxButtonAbort);
+                dlg.WxButtonAbort->GetEventHandler()->ProcessEvent(click);
+            });
+        },
+        [&](ProgressDlg&) { turns.reset(); });
 
     ASSERT_NE(clickedAt, 0u);
     EXPECT_LT(clickedAt, 3000 + kLongestStretchMs);
@@ -221,6 +229,7 @@ TEST_F(LiveDialog, TheNewestRowIsDrawnWheneverTheEventLoopRuns)
                 // The last rows come after the task's last yield: the modal
                 // loop draws them.
                 rowChecks.reset();
+                clockTicks.reset();
                 LetDraw(&dlg);
                 checkNewestRow(dlg);
                 dlg.Hide();
