@@ -12,6 +12,7 @@
 
 #include "HexToolsSupport.h"
 #include "HexWriter.h"
+#include "TolvanUsb.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -299,9 +300,12 @@ TEST_F(HexCommandsTest, AReadEndsTheWarningsAboutTheFileItReplaced)
         const char* warning;  // or none
         const fs::path& file;
         bool unplugged = false;
+        int failingRequest = 0;  // fails its third transfer
     };
     const Case cases[] = {
         {"Read All", k4550, {LumtrakFrm::ID_READ_ALL}, k2410, nullptr, withEeprom},
+        {"a Read Flash that fails half way has blanked the image", k4550, {LumtrakFrm::ID_READ_FLASH}, k2410,
+         nullptr, flashOnly, false, tolvan::REQ_READ_FLASH},
         {"Read Flash and Read EEPROM", k4550, {LumtrakFrm::ID_READ_FLASH, LumtrakFrm::ID_READ_EEPROM}, k2410, nullptr,
          withEeprom},
         {"Read Flash: the file's EEPROM data are still there", k4550, {LumtrakFrm::ID_READ_FLASH}, k2410, beyond,
@@ -326,6 +330,8 @@ TEST_F(HexCommandsTest, AReadEndsTheWarningsAboutTheFileItReplaced)
         Open(c.file);
         if (c.unplugged)
             Sim().Unplug();
+        if (c.failingRequest != 0)
+            Sim().FailRequest(c.failingRequest, 3);
         for (int read : c.reads)
             ASSERT_TRUE(RunCommand(read).ended);
         EXPECT_EQ(BoxesDuring([&] { Command(LumtrakFrm::ID_CHIP_FIRST + c.pick); }),

@@ -108,7 +108,8 @@ inline TaskResult ResultOf(const ProgressShell& dlg)
 // The requests the simulated programmer receives while it lives, with the
 // test clock's time between them: what the chip sees of the waits. Every
 // request is its number, every stretch of time between two requests (or
-// after the last) one "+ms".
+// after the last) one "+ms". It takes the simulator's transfer callback, so
+// a test that sets its own has no timeline.
 class TransferTimeline
 {
 public:
@@ -138,16 +139,6 @@ public:
         }
         pauseUntil(m_clock.ElapsedMs());
         return entries;
-    }
-
-    // Only the pauses, in order.
-    std::vector<unsigned long> Pauses() const
-    {
-        std::vector<unsigned long> pauses;
-        for (const std::string& entry : Entries())
-            if (entry[0] == '+')
-                pauses.push_back(std::stoul(entry.substr(1)));
-        return pauses;
     }
 
     // An expected timeline written from parts, with the pauses that meet
