@@ -79,7 +79,7 @@ ProgressShell::ProgressShell(wxWindow* parent, wxWindowID id, const wxString& ti
       WxTimer2(nullptr), WxTimer1(nullptr), WxHyperLinkCtrl1(nullptr), WxButtonClose(nullptr),
       WxButtonAbort(nullptr), WxStaticPercent(nullptr), WxGauge1(nullptr), WxStaticText1(nullptr),
       WxStaticTime(nullptr), WxStaticTask(nullptr), WxListCtrl1(nullptr), m_taskStarted(false),
-      m_taskEnded(false), m_imagesRead(0), m_rowsToDraw(false), m_madeAt(services::MonotonicNow()),
+      m_taskEnded(false), m_imagesRead(0), m_rowsToLayOut(false), m_madeAt(services::MonotonicNow()),
       m_lastYield(m_madeAt)
 {
     CreateGUIControls();
@@ -206,7 +206,7 @@ void ProgressShell::AddRow(int icon, const wxString& text)
     WxListCtrl1->SetItem(row, kTaskColumn, text);
     KeepRowInsideTaskColumn(text);
     WxListCtrl1->EnsureVisible(row);
-    m_rowsToDraw = true;
+    m_rowsToLayOut = true;
 }
 
 void ProgressShell::KeepRowInsideTaskColumn(const wxString& text)
@@ -225,7 +225,11 @@ void ProgressShell::KeepRowInsideTaskColumn(const wxString& text)
 void ProgressShell::WxTimer2Timer(wxTimerEvent&)
 {
     ShowElapsedTime();
+    ShowGaugePercent();
+}
 
+void ProgressShell::ShowGaugePercent()
+{
     // A zero range (a chip without EEPROM given an EEPROM task) reads as 0 %.
     // Multiplied before dividing: 29 / 100 * 100 truncates to 28 in doubles.
     const int range = WxGauge1->GetRange();

@@ -129,7 +129,8 @@ protected:
     // Runs powerUp(); on success lets the target settle for settleMs.
     bool PowerOn(const std::function<bool()>& powerUp, unsigned long settleMs);
     void PowerOff(const std::function<bool()>& powerDown);
-    // The last step: Close enabled, Abort disabled, the clock stopped.
+    // The last step: Close enabled, Abort disabled, the clock and the
+    // percentage shown once more as the task leaves them, the clock stopped.
     void EndTask();
 
     // --- Phase helpers ---
@@ -182,6 +183,10 @@ private:
     void AddRow(int icon, const wxString& text);
     // The whole minutes and seconds since the dialog was made.
     void ShowElapsedTime();
+    // The gauge's value as a percentage of its range, in the clock's format.
+    void ShowGaugePercent();
+    // Lays out a log list that gained rows, without drawing it.
+    void LayOutNewRows();
     void KeepTimeLabelInside();
     void KeepRowInsideTaskColumn(const wxString& text);
     bool AbortPolled();
@@ -190,8 +195,8 @@ private:
     bool m_taskStarted;
     bool m_taskEnded;
     int m_imagesRead;
-    // Rows were added since the log list was last drawn.
-    bool m_rowsToDraw;
+    // Rows were added since the log list was last laid out.
+    bool m_rowsToLayOut;
     // The clock shows the time since this, not a count of its ticks: a tick
     // that comes late, or not at all, loses no time.
     services::MonotonicTime m_madeAt;

@@ -127,9 +127,12 @@ void ProgressShell::EndTask()
     WxButtonClose->Enable(true);
     WxButtonAbort->Enable(false);
     // The clock stops on the task's whole duration, not on its last tick,
-    // which may have come up to a second before.
+    // which may have come up to a second before, and the percentage on the
+    // gauge as the task leaves it, not on what the last tick or phase said.
     ShowElapsedTime();
+    ShowGaugePercent();
     WxTimer2->Stop();
+    LayOutNewRows();
     m_taskEnded = true;
 }
 
@@ -246,16 +249,25 @@ void ProgressShell::SetGauge(int range, int value)
 void ProgressShell::YieldToEventLoop()
 {
     m_lastYield = services::MonotonicNow();
-    // A new row leaves the log list marked for layout, which only idle time
-    // (or a paint) clears, and a paint that finds the mark draws nothing. A
-    // yield paints before it idles, so a list that gains rows between every
-    // two yields would show none of them: lay it out and draw it first.
-    if (m_rowsToDraw) {
-        WxListCtrl1->Update();
-        m_rowsToDraw = false;
-    }
+    LayOutNewRows();
     if (wxTheApp)
         wxTheApp->Yield(true);
+}
+
+void ProgressShell::LayOutNewRows()
+{
+    // A new row leaves the generic list control marked for layout, which only
+    // its idle processing (or a paint) clears, and a paint that finds the mark
+    // draws nothing. A yield paints before it idles, so a list that gains
+    // rows between every two yields would show none of them: the list's idle
+    // processing lays it out and marks it for drawing here. It is not drawn
+    // here: a paint forced ahead of the toolkit's own layout draws the other
+    // controls as they were laid out last (a gauge that has just filled as
+    // the empty bar it was) and nothing draws them again.
+    if (!m_rowsToLayOut)
+        return;
+    WxListCtrl1->OnInternalIdle();
+    m_rowsToLayOut = false;
 }
 
 void ProgressShell::WaitServingEvents(unsigned long ms)

@@ -104,7 +104,7 @@ TEST_F(TaskEngine, WriteAllSendsEveryBlockInOrderAndLeavesTheChipEqualToTheImage
     EXPECT_EQ(result.labelColour, *wxBLUE);
     EXPECT_EQ(result.gaugeRange, 2);
     EXPECT_EQ(result.gaugeValue, 2);
-    EXPECT_EQ(result.percent, "100%");
+    EXPECT_EQ(result.percent, "100 %");
     EXPECT_TRUE(result.closeEnabled);
     EXPECT_FALSE(result.abortEnabled);
     EXPECT_FALSE(result.clockRunning);
@@ -652,6 +652,44 @@ TEST_F(TaskEngine, AbortAfterBlockKEndsTheWriteThere)
     EXPECT_EQ(target.Word(k * 32), 0x3FFF);
     EXPECT_EQ(result.gaugeValue, static_cast<int>(spec.flashBytes));
     EXPECT_FALSE(result.success);
+}
+
+// When the task ends, the percentage is the gauge's as it is left, in the
+// clock's format, whatever a phase or the last tick wrote before.
+TEST_F(TaskEngine, TheFinalPercentageIsTheGauges)
+{
+    struct Case
+    {
+        const char* what;
+        int task;
+        bool plugged;
+        std::size_t abortAfterWrites;  // or 0: never
+        const char* percent;
+    };
+    const Case cases[] = {
+        {"Chip Erase", TASK_ERASE_FLASH | TASK_ERASE_EEPROM, true, 0, "100 %"},
+        {"Read EEPROM", TASK_READ_EEPROM, true, 0, "100 %"},
+        {"Write Flash aborted", TASK_WRITE_FLASH, true, 2, "100 %"},
+        {"no programmer", kWriteAll, false, 0, "00 %"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sim().Reset();
+        Insert("PIC16F877A");
+        if (!c.plugged)
+            Sim().Unplug();
+        const Pic16TaskResult result = Run(c.task, 1, [&](ProgressDlg& dlg) {
+            // A tick before the task, while the gauge is empty: its "00 %"
+            // must not be what the end shows.
+            wxTimerEvent tick(*dlg.WxTimer2);
+            dlg.WxTimer2Timer(tick);
+            Sim().OnTransfer([&dlg, &c](const tolvansim::TransferRecord& record, std::size_t) {
+                if (record.request == 25 && Sim().Count(25) == c.abortAfterWrites)
+                    dlg.m_abort = 1;
+            });
+        });
+        EXPECT_EQ(result.percent, c.percent) << result.gaugeValue << " of " << result.gaugeRange;
+    }
 }
 
 // The erase question, pictured as it is asked over the dialog; No leaves

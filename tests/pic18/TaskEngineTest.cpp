@@ -114,7 +114,7 @@ TEST_F(TaskEngine, WriteAllOfASparseImageProgramsExactlyTheImages)
     EXPECT_EQ(result.gaugeRange, 56);
     EXPECT_EQ(result.gaugeValue, 56);
     EXPECT_EQ(result.label, "Idle");
-    EXPECT_EQ(result.percent, "100%");
+    EXPECT_EQ(result.percent, "100 %");
     EXPECT_TRUE(result.closeEnabled);
     EXPECT_FALSE(result.abortEnabled);
     EXPECT_FALSE(result.clockRunning);
@@ -142,7 +142,7 @@ TEST_F(TaskEngine, ReadAllAfterWriteAllGivesTheImagesBack)
     EXPECT_EQ(eeprom, writtenEeprom);
     EXPECT_EQ(config, writtenConfig);
     EXPECT_TRUE(std::all_of(configWrite.begin(), configWrite.end(), [](auto f) { return f == 1; }));
-    EXPECT_EQ(result.percent, "100%");
+    EXPECT_EQ(result.percent, "100 %");
 }
 
 // A 128 KiB chip with 64-byte write blocks: the whole image, both ends.
@@ -262,6 +262,7 @@ TEST_F(TaskEngine, NoProgrammerEndsAtOnce)
     EXPECT_TRUE(Sim().Log().empty());
     EXPECT_TRUE(result.closeEnabled);
     EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(result.percent, "00 %");  // the untouched gauge's, in the clock's format
 }
 
 TEST_F(TaskEngine, PowerOnFailureEndsWithoutPowerOff)

@@ -3,6 +3,7 @@
 #include "Services.h"
 
 #include <wx/app.h>
+#include <wx/colour.h>
 #include <wx/dialog.h>
 #include <wx/menuitem.h>
 #include <wx/msgdlg.h>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 
 namespace {
 
@@ -272,7 +274,13 @@ void ActivateMenuItem(wxMenuItem* item)
         activate(item->GetMenuItem());
 }
 
-int DarkPixelsOnScreen(wxWindow* window, const wxRect& rect)
+namespace {
+
+// Calls visit(row, rgb) for every pixel the screen shows now of a rectangle
+// of the window (in its client coordinates), row by row; false when the
+// screen could not be read.
+bool VisitPixelsOnScreen(wxWindow* window, const wxRect& rect,
+                         const std::function<void(int row, const unsigned char* rgb)>& visit)
 {
     using RootWindow = void* (*)();
     using PixbufFromWindow = void* (*)(void*, int, int, int, int);
@@ -285,23 +293,42 @@ int DarkPixelsOnScreen(wxWindow* window, const wxRect& rect)
     static const PixbufInt rowStride = GtkFunction<PixbufInt>("gdk_pixbuf_get_rowstride");
     static const PixbufInt channels = GtkFunction<PixbufInt>("gdk_pixbuf_get_n_channels");
     static const Unref unref = GtkFunction<Unref>("g_object_unref");
-    constexpr int kDarkerThanMidGrey = 3 * 100;
 
     const wxPoint onScreen = window->ClientToScreen(rect.GetTopLeft());
     void* picture = fromWindow(root(), onScreen.x, onScreen.y, rect.width, rect.height);
     if (picture == nullptr)
-        return 0;
+        return false;
     const unsigned char* data = pixels(picture);
     const int stride = rowStride(picture);
     const int step = channels(picture);
-    int dark = 0;
-    for (int y = 0; y < rect.height; ++y) {
-        for (int x = 0; x < rect.width; ++x) {
-            const unsigned char* pixel = data + y * stride + x * step;
-            if (pixel[0] + pixel[1] + pixel[2] < kDarkerThanMidGrey)
-                ++dark;
-        }
-    }
+    for (int y = 0; y < rect.height; ++y)
+        for (int x = 0; x < rect.width; ++x)
+            visit(y, data + y * stride + x * step);
     unref(picture);
+    return true;
+}
+
+}  // namespace
+
+int DarkPixelsOnScreen(wxWindow* window, const wxRect& rect)
+{
+    constexpr int kDarkerThanMidGrey = 3 * 100;
+    int dark = 0;
+    VisitPixelsOnScreen(window, rect, [&](int, const unsigned char* rgb) {
+        if (rgb[0] + rgb[1] + rgb[2] < kDarkerThanMidGrey)
+            ++dark;
+    });
     return dark;
+}
+
+int LongestRowOnScreenIn(wxWindow* window, const wxRect& rect, const wxColour& colour)
+{
+    constexpr int kShade = 24;
+    const auto near = [](int a, int b) { return std::abs(a - b) <= kShade; };
+    std::vector<int> perRow(rect.height, 0);
+    VisitPixelsOnScreen(window, rect, [&](int row, const unsigned char* rgb) {
+        if (near(rgb[0], colour.Red()) && near(rgb[1], colour.Green()) && near(rgb[2], colour.Blue()))
+            ++perRow[row];
+    });
+    return perRow.empty() ? 0 : *std::max_element(perRow.begin(), perRow.end());
 }

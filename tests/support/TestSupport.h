@@ -171,3 +171,10 @@ class wxRect;
 // the screen shows darker than mid-grey now: text or lines drawn on a light
 // background. Read from the X server, so only what was really drawn counts.
 int DarkPixelsOnScreen(wxWindow* window, const wxRect& rect);
+
+class wxColour;
+
+// The most pixels of one row of the rectangle that the screen shows in the
+// colour now (give or take a shade, for the edges): how long a bar of that
+// colour is drawn. Read from the X server too.
+int LongestRowOnScreenIn(wxWindow* window, const wxRect& rect, const wxColour& colour);
