@@ -25,6 +25,8 @@ namespace {
 constexpr int kClockIntervalMs = 1000;
 constexpr long kSecondsPerMinute = 60;
 constexpr int kWorkTimerIntervalMs = 500;
+// An Abort question answered before the task began lets it begin at once.
+constexpr int kStartAfterAnswerMs = 1;
 constexpr int kGaugeStartRange = 100;
 constexpr int kIconSize = 16;
 constexpr int kFontPoints = 8;
@@ -260,9 +262,19 @@ void ProgressShell::KeepTimeLabelInside()
 
 void ProgressShell::WxButtonAbortClick(wxCommandEvent&)
 {
+    // Until the task has begun, its start waits for the answer: a work timer
+    // coming due under the open question would run the whole task inside the
+    // question's modal loop, and a Yes would come when nothing is left to
+    // stop. Once answered, the task begins at once; after a Yes its first
+    // abort check ends it there.
+    const bool holdStart = !m_taskStarted;
+    if (holdStart)
+        WxTimer1->Stop();
     if (services::ShowMessage(commontexts::kAbortQuestion, commontexts::kAbortCaption, wxYES_NO,
                               nullptr) == wxYES)
         m_abort = 1;
+    if (holdStart)
+        WxTimer1->StartOnce(kStartAfterAnswerMs);
 }
 
 void ProgressShell::WxButtonCloseClick(wxCommandEvent&)

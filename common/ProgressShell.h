@@ -101,6 +101,11 @@ protected:
     // Stops the work timer; false when the task has already been started, so
     // that a tick arriving during one of the task's yields starts nothing.
     bool StartTaskOnce();
+    // The abort check: when the user has confirmed Abort, fills the gauge,
+    // logs "Aborted By User", sets the label "Idle" and returns true. Polled
+    // after every block, and first of all: an Abort confirmed before the task
+    // began ends it before it touches the programmer.
+    bool AbortPolled();
     // Logs the search for the programmer around identify(); false (with the
     // rows saying so) when none answered.
     bool IdentifyProgrammer(const std::function<bool()>& identify);
@@ -189,7 +194,6 @@ private:
     void LayOutNewRows();
     void KeepTimeLabelInside();
     void KeepRowInsideTaskColumn(const wxString& text);
-    bool AbortPolled();
     bool YieldDue() const;
 
     bool m_taskStarted;

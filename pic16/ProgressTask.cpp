@@ -56,6 +56,10 @@ void ProgressDlg::WxTimer1Timer(wxTimerEvent&)
 
 bool ProgressDlg::RunTask()
 {
+    // An Abort confirmed before the task began ends it here, before anything
+    // is identified or powered.
+    if (AbortPolled())
+        return false;
     const auto identify = [this] { return m_prog != nullptr && m_prog->TestConnection(); };
     if (!IdentifyProgrammer(identify) || !CheckChipRecord(m_chip))
         return false;

@@ -57,8 +57,10 @@ void ProgressDlg::WxTimer1Timer(wxTimerEvent&)
     if (!StartTaskOnce())
         return;
 
+    // An Abort confirmed before the task began ends it here, before anything
+    // is identified or powered.
     const auto identify = [this] { return m_prog != nullptr && m_prog->TestConnection(); };
-    if (IdentifyProgrammer(identify) && CheckChipRecord(m_chip)) {
+    if (!AbortPolled() && IdentifyProgrammer(identify) && CheckChipRecord(m_chip)) {
         const int select = ChooseVppSelect(m_chip->GetVpp());
         if (PowerOn([&] { return m_prog->Start(select) != 0; }, kSettleMs)) {
             RunPoweredPhases();

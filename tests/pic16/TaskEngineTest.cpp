@@ -654,6 +654,42 @@ TEST_F(TaskEngine, AbortAfterBlockKEndsTheWriteThere)
     EXPECT_FALSE(result.success);
 }
 
+// Abort confirmed before the work timer has started the task: the start
+// waits for the answer rather than running the whole task under the open
+// question. Yes ends the task before it touches the programmer, as an
+// aborted task ends; No lets it begin right after, and the chip is written.
+TEST_F(TaskEngine, AnAbortAnsweredBeforeTheStartIsNotLost)
+{
+    for (const int answer : {wxYES, wxNO}) {
+        SCOPED_TRACE(answer == wxYES ? "Yes" : "No");
+        Sim().Reset();
+        Pic16Target& target = Insert("PIC16F877A");
+        target.SetWord(0, 0x1234);
+        FillImages();
+        std::size_t sentUnderTheQuestion = 0;
+
+        const Pic16TaskResult result = Run(kWriteAll, 1, [&](ProgressDlg& dlg) {
+            sentUnderTheQuestion = AnswerAbortBeforeTheStart(dlg, boxes, answer);
+        });
+
+        EXPECT_EQ(sentUnderTheQuestion, 0u);
+        EXPECT_EQ(boxes.Texts().back(), "Are you sure want to abort the Current Task?");
+        if (answer == wxYES) {
+            EXPECT_TRUE(Sim().Log().empty()) << Sim().Log().size() << " requests";
+            EXPECT_EQ(result.rows, Join({{{'W', "Aborted By User"}}, FailureEnd()}));
+            EXPECT_FALSE(result.success);
+            EXPECT_EQ(result.label, "E R R O R   ! ! !");
+            EXPECT_EQ(target.Word(0), 0x1234);
+            EXPECT_FALSE(target.Powered());
+        } else {
+            EXPECT_EQ(result.rows, Join({Opening(), WriteAllRows("3FFF"), PowerOffRows(), SuccessEnd()}));
+            EXPECT_TRUE(result.success);
+            ExpectChipHoldsImages(target);
+        }
+        ExpectEndedWithTheGaugeFull(result);
+    }
+}
+
 // When the task ends, the percentage is the gauge's as it is left, in the
 // clock's format, whatever a phase or the last tick wrote before.
 TEST_F(TaskEngine, TheFinalPercentageIsTheGauges)

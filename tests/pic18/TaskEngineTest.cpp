@@ -473,6 +473,43 @@ TEST_F(TaskEngine, FailedReadsAreNeverTakenAsData)
     }
 }
 
+// Abort confirmed before the work timer has started the task: the start
+// waits for the answer rather than running the whole task under the open
+// question. Yes ends the task before it touches the programmer; No lets it
+// begin right after, and the chip is written.
+TEST_F(TaskEngine, AnAbortAnsweredBeforeTheStartIsNotLost)
+{
+    for (const int answer : {wxYES, wxNO}) {
+        SCOPED_TRACE(answer == wxYES ? "Yes" : "No");
+        Sim().Reset();
+        Pic18Target& target = Insert("PIC18F4550");
+        target.Flash()[0] = 0x5A;
+        FillSparseImages();
+        FlagAllConfig();
+        std::size_t sentBefore = 0;
+        std::size_t sentUnderTheQuestion = 0;
+
+        const TaskResult result = Run(kWriteAll, 1, [&](ProgressDlg& dlg) {
+            sentBefore = Sim().Log().size();
+            sentUnderTheQuestion = AnswerAbortBeforeTheStart(dlg, boxes, answer);
+        });
+
+        EXPECT_EQ(sentUnderTheQuestion, 0u);
+        EXPECT_EQ(boxes.Texts().back(), "Are you sure want to abort the Current Task?");
+        if (answer == wxYES) {
+            EXPECT_EQ(Sim().Log().size(), sentBefore);
+            EXPECT_EQ(result.rows, (Rows{{'W', "Aborted By User"}, {'M', "Thankyou"}}));
+            EXPECT_EQ(result.label, "Idle");
+            EXPECT_EQ(target.Flash()[0], 0x5A);
+            EXPECT_FALSE(target.Powered());
+        } else {
+            EXPECT_EQ(result.rows, Join({Opening("PIC18F4550"), kWriteAllPhases, PoweredOff()}));
+            ExpectChipHoldsImages(target);
+        }
+        ExpectEndedWithTheGaugeFull(result);
+    }
+}
+
 // A click on Abort arrives through the native event loop inside one of the
 // engine's yields (as the clock's ticks do); it takes effect after the next
 // block: that block is written, the gauge jumps to full, then power-off.

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "TolvanSim.h"
 
+#include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/evtloop.h>
 #include <wx/gauge.h>
@@ -105,6 +106,17 @@ inline TaskResult ResultOf(const ProgressShell& dlg)
     return result;
 }
 
+// What a task that has ended with its gauge full leaves: "100 %" beside the
+// gauge, Close enabled, Abort disabled.
+inline void ExpectEndedWithTheGaugeFull(const TaskResult& result)
+{
+    EXPECT_TRUE(result.taskEnded);
+    EXPECT_EQ(result.gaugeValue, result.gaugeRange);
+    EXPECT_EQ(result.percent, "100 %");
+    EXPECT_TRUE(result.closeEnabled);
+    EXPECT_FALSE(result.abortEnabled);
+}
+
 // The requests the simulated programmer receives while it lives, with the
 // test clock's time between them: what the chip sees of the waits. Every
 // request is its number, every stretch of time between two requests (or
@@ -168,12 +180,42 @@ private:
 };
 
 // Fires the work timer's one tick, as under ShowModal: the engine's yields
-// run in an active event loop.
+// run in an active event loop. The tick comes only while the timer runs: a
+// work timer left stopped would never start the task.
 template <class Dialog>
 void RunWorkTimer(Dialog& dlg)
 {
+    EXPECT_TRUE(dlg.WxTimer1->IsRunning()) << "the task would never start";
     wxEventLoop loop;
     wxEventLoopActivator active(&loop);
     wxTimerEvent tick(*dlg.WxTimer1);
     dlg.WxTimer1Timer(tick);
+}
+
+// Clicks Abort before the task has begun and gives the question the answer.
+// The question's modal loop runs what comes due while it is open: the work
+// timer's tick, if that timer runs (its half second is soon over). Returns
+// how many requests the programmer received while the question was open.
+template <class Dialog>
+std::size_t AnswerAbortBeforeTheStart(Dialog& dlg, MessageBoxScript& boxes, int answer)
+{
+    tolvansim::Simulator& sim = tolvansim::Simulator::Instance();
+    std::size_t sentMeanwhile = 0;
+    bool open = false;
+    boxes.Answer(answer);
+    boxes.WhileOpen([&] {
+        if (open)  // a box of the task's own, shown inside the question
+            return;
+        open = true;
+        const std::size_t before = sim.Log().size();
+        if (dlg.WxTimer1->IsRunning())
+            RunWorkTimer(dlg);
+        sentMeanwhile = sim.Log().size() - before;
+        open = false;
+    });
+    wxCommandEvent click(wxEVT_BUTTON, ProgressShell::ID_WXBUTTONABORT);
+    click.SetEventObject(dlg.WxButtonAbort);
+    dlg.WxButtonAbort->GetEventHandler()->ProcessEvent(click);
+    boxes.WhileOpen({});
+    return sentMeanwhile;
 }

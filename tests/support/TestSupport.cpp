@@ -30,6 +30,8 @@ MessageBoxScript::MessageBoxScript()
     services::SetMessageHandler([this](const wxString& text, const wxString& caption, long style,
                                        wxWindow* parent) {
         m_shown.push_back({text, caption, style, parent});
+        if (m_whileOpen)
+            m_whileOpen();
         if (!m_answers.empty()) {
             const int answer = m_answers.front();
             m_answers.pop_front();

@@ -30,12 +30,16 @@ public:
     MessageBoxScript();
     ~MessageBoxScript();
     void Answer(int button) { m_answers.push_back(button); }
+    // What the box's modal loop runs while the box is open, before the
+    // answer: whatever comes due meanwhile. Empty: nothing.
+    void WhileOpen(std::function<void()> meanwhile) { m_whileOpen = std::move(meanwhile); }
     const std::vector<ShownMessage>& Shown() const { return m_shown; }
     std::vector<wxString> Texts() const;
 
 private:
     std::deque<int> m_answers;
     std::vector<ShownMessage> m_shown;
+    std::function<void()> m_whileOpen;
 };
 
 // Sleeps advance a virtual clock instead of blocking, and the programs'
