@@ -57,9 +57,9 @@ void ProgressDlg::WxTimer1Timer(wxTimerEvent&)
     if (!StartTaskOnce())
         return;
 
+    const auto identify = [this] { return m_prog != nullptr && m_prog->TestConnection(); };
     // An Abort confirmed before the task began ends it here, before anything
     // is identified or powered.
-    const auto identify = [this] { return m_prog != nullptr && m_prog->TestConnection(); };
     if (!AbortPolled() && IdentifyProgrammer(identify) && CheckChipRecord(m_chip)) {
         const int select = ChooseVppSelect(m_chip->GetVpp());
         if (PowerOn([&] { return m_prog->Start(select) != 0; }, kSettleMs)) {

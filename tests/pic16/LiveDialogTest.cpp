@@ -1,8 +1,8 @@
 // The progress dialog stays live through a Lumtrak task on the simulated
 // programmer: the event loop is served all along, the device's waits
 // included, so the clock keeps the real time, Abort is answered at once
-// (and acted on at the engine's next poll), the log list draws its newest
-// row as soon as it is drawn at all, and the gauge is drawn as it stands.
+// (and acted on at the engine's next poll), every drawing of the log list
+// shows its newest row, and the gauge is drawn as it stands.
 #include "Pic16TaskFixture.h"
 
 #include "TolvanUsb.h"
@@ -297,6 +297,9 @@ double BarStands(const wxGauge* gauge)
 // write, and full when the task has ended, with "100 %" beside it.
 TEST_F(LiveDialog, TheGaugeIsDrawnAsItStands)
 {
+    // Within a few pixels: the bar's ends are rounded.
+    constexpr double kPixels = 6.0 / 409;
+    constexpr long kPatienceMs = 2000;
     Insert("PIC16F877A");
     FillImages();
     struct Seen
@@ -333,14 +336,14 @@ TEST_F(LiveDialog, TheGaugeIsDrawnAsItStands)
         },
         [&](ProgressDlg& dlg) {
             turns.reset();
-            LetDraw(&dlg);
+            // The toolkit's frames, as the modal loop lets them come; a bar
+            // left drawn empty stays so.
+            WaitUntil([&] { return BarDrawn(dlg.WxGauge1) > 1.0 - kPixels; }, kPatienceMs);
             atTheEnd = {dlg.WxStaticTask->GetLabel(), BarStands(dlg.WxGauge1), BarDrawn(dlg.WxGauge1)};
             percentAtTheEnd = dlg.WxStaticPercent->GetLabel();
             dlg.Hide();
         });
 
-    // Within a few pixels: the bar's ends are rounded.
-    constexpr double kPixels = 6.0 / 409;
     int fullAfterErase = 0;
     int partWay = 0;
     for (const Seen& s : seen) {

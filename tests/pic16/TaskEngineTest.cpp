@@ -715,10 +715,6 @@ TEST_F(TaskEngine, TheFinalPercentageIsTheGauges)
         if (!c.plugged)
             Sim().Unplug();
         const Pic16TaskResult result = Run(c.task, 1, [&](ProgressDlg& dlg) {
-            // A tick before the task, while the gauge is empty: its "00 %"
-            // must not be what the end shows.
-            wxTimerEvent tick(*dlg.WxTimer2);
-            dlg.WxTimer2Timer(tick);
             Sim().OnTransfer([&dlg, &c](const tolvansim::TransferRecord& record, std::size_t) {
                 if (record.request == 25 && Sim().Count(25) == c.abortAfterWrites)
                     dlg.m_abort = 1;

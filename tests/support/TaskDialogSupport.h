@@ -217,5 +217,8 @@ std::size_t AnswerAbortBeforeTheStart(Dialog& dlg, MessageBoxScript& boxes, int 
     click.SetEventObject(dlg.WxButtonAbort);
     dlg.WxButtonAbort->GetEventHandler()->ProcessEvent(click);
     boxes.WhileOpen({});
+    constexpr int kWorkTimerDelayMs = 500;
+    EXPECT_TRUE(dlg.WxTimer1->IsRunning() && dlg.WxTimer1->GetInterval() < kWorkTimerDelayMs)
+        << "the task begins right after the answer";
     return sentMeanwhile;
 }
