@@ -59,6 +59,9 @@ LumtrakFrm::TaskOutcome LumtrakFrm::RunDeviceCommand(const DeviceCommand& comman
         ShowTaskDialog(dialog);
     }
 
+    // Read or blanked after a failure, a read's images no longer hold the
+    // last file's data.
+    ForgetLoadedData(command.task);
     outcome.ran = true;
     outcome.success = dialog.m_success;
     outcome.configWord = dialog.m_configWord;
@@ -81,8 +84,6 @@ void LumtrakFrm::ReadflashClick(wxCommandEvent&)
     const TaskOutcome outcome = RunDeviceCommand({TASK_READ_FLASH, true, false, nullptr});
     if (!outcome.ran)
         return;
-    // Read or blanked, the image no longer holds the last file's data.
-    ForgetLoadedData(TASK_READ_FLASH);
     if (!outcome.success) {
         BlankFlashImage(m_flash, std::min(SelectedChip()->GetFlashSize(), kFlashImageBytes), kPic16BlankWord);
         ShowReadFailure();
@@ -96,7 +97,6 @@ void LumtrakFrm::ReadeepromClick(wxCommandEvent&)
     const TaskOutcome outcome = RunDeviceCommand({TASK_READ_EEPROM, true, true, nullptr});
     if (!outcome.ran)
         return;
-    ForgetLoadedData(TASK_READ_EEPROM);
     if (!outcome.success) {
         BlankByteImage(m_eeprom, std::min(SelectedChip()->GetEEPROMSize(), kEepromImageBytes));
         ShowReadFailure();
@@ -129,7 +129,6 @@ void LumtrakFrm::ReadallClick(wxCommandEvent&)
     const TaskOutcome outcome = RunDeviceCommand({task, true, true, nullptr});
     if (!outcome.ran)
         return;
-    ForgetLoadedData(task);
     if (!outcome.success) {
         BlankFlashImage(m_flash, std::min(chip->GetFlashSize(), kFlashImageBytes), kPic16BlankWord);
         BlankByteImage(m_eeprom, std::min(chip->GetEEPROMSize(), kEepromImageBytes));
