@@ -103,8 +103,9 @@ protected:
     bool StartTaskOnce();
     // The abort check: when the user has confirmed Abort, fills the gauge,
     // logs "Aborted By User", sets the label "Idle" and returns true. Polled
-    // after every block, and first of all: an Abort confirmed before the task
-    // began ends it before it touches the programmer.
+    // first of all (an Abort confirmed before the task began ends it before
+    // it touches the programmer), after every block, and before every step
+    // that erases, writes or reads the chip after the event loop was served.
     bool AbortPolled();
     // Logs the search for the programmer around identify(); false (with the
     // rows saying so) when none answered.
@@ -140,8 +141,10 @@ protected:
 
     // --- Phase helpers ---
 
-    // The phase's label and first row, its gauge range from zero, then a yield.
-    void BeginPhase(const wxString& label, const wxString& row, int gaugeRange);
+    // The phase's label and first row, its gauge range from zero, then a
+    // yield. False, with the abort rows, when the user has confirmed Abort
+    // before the phase began or during that yield: the phase sends nothing.
+    bool BeginPhase(const wxString& label, const wxString& row, int gaugeRange);
     // The gauge full, the label "Idle" and the percentage 100.
     void EndPhase();
     // Logs the write-block size sent with setBufferSize(size); false, with
@@ -182,6 +185,11 @@ protected:
     // through the device's long waits. Abort is still acted on at the
     // engine's next poll.
     void WaitServingEvents(unsigned long ms);
+    // A yield or a wait followed by the abort check, for the steps that come
+    // before a request that erases, writes or reads the chip: false, with
+    // the abort rows, when the user has confirmed Abort.
+    bool YieldAndGoOn();
+    bool WaitAndGoOn(unsigned long ms);
 
 private:
     void CreateGUIControls();

@@ -138,12 +138,14 @@ void ProgressShell::EndTask()
 
 // --- Phase helpers ---
 
-void ProgressShell::BeginPhase(const wxString& label, const wxString& row, int gaugeRange)
+bool ProgressShell::BeginPhase(const wxString& label, const wxString& row, int gaugeRange)
 {
+    if (AbortPolled())
+        return false;
     SetTaskLabel(label);
     Message(row);
     SetGauge(gaugeRange, 0);
-    YieldToEventLoop();
+    return YieldAndGoOn();
 }
 
 void ProgressShell::EndPhase()
@@ -281,6 +283,18 @@ void ProgressShell::WaitServingEvents(unsigned long ms)
         services::SleepMilliseconds(static_cast<unsigned long>(std::min(left, kWaitSlice).count()));
         YieldToEventLoop();
     }
+}
+
+bool ProgressShell::YieldAndGoOn()
+{
+    YieldToEventLoop();
+    return !AbortPolled();
+}
+
+bool ProgressShell::WaitAndGoOn(unsigned long ms)
+{
+    WaitServingEvents(ms);
+    return !AbortPolled();
 }
 
 bool ProgressShell::YieldDue() const

@@ -33,12 +33,21 @@ int ShowMessage(const wxString& text, const wxString& caption, long style, wxWin
 {
     if (g_messageHandler)
         return g_messageHandler(text, caption, style, parent);
+    return ShowMessageBox(text, caption, style, parent);
+}
+
+int ShowMessageBox(const wxString& text, const wxString& caption, long style, wxWindow* parent)
+{
     // The native GTK box leaves the default caption "Message" off its title
     // bar; the framework's own box shows every caption, and all boxes look
     // alike. A box that names no icon gets one as wxMessageBox gives it.
     if ((style & wxICON_MASK) == 0)
         style |= (style & wxYES) ? wxICON_QUESTION : wxICON_INFORMATION;
     wxGenericMessageDialog box(parent, text, caption, style);
+    // A question without Cancel would take Escape and its close box for its
+    // affirmative Yes; they mean cancel, which is No here.
+    if ((style & wxYES_NO) == wxYES_NO && (style & wxCANCEL) == 0)
+        box.SetEscapeId(wxID_NO);
     return AnswerOf(box.ShowModal());
 }
 

@@ -15,6 +15,10 @@ namespace services {
 // A modal message box; returns the button pressed (wxOK, wxYES, wxNO, ...).
 int ShowMessage(const wxString& text, const wxString& caption, long style,
                 wxWindow* parent = nullptr);
+// The framework's own box, which ShowMessage shows unless a test has set a
+// handler. Escape and its close box answer No to a question without Cancel.
+int ShowMessageBox(const wxString& text, const wxString& caption, long style,
+                   wxWindow* parent = nullptr);
 
 // Blocks the GUI thread for the given time.
 void SleepMilliseconds(unsigned long ms);

@@ -61,13 +61,18 @@ private:
     void ShowOutcome();
 
     // Engine helpers.
-    // The erase phases' protection test: the configuration word, or a fully
-    // protected one when it could not be read, so the questions are asked.
-    std::uint16_t ReadProtectionWord();
+    // The erase phases' protection test: logs it and reads the configuration
+    // word into word (fully protected when it could not be read, so the
+    // questions are asked). False, with the abort rows, when the user has
+    // confirmed Abort before the test or during the re-entry it takes.
+    bool TestSecurity(std::uint16_t* word);
     // A Yes/No question before an erase; on No the rows saying so, false.
     bool UserAgrees(const char* question);
     // Label, rows and gauge of an erase, then ReEnterForErase.
     bool BeginErase(const char* label, unsigned eraseMode);
+    // A fresh entry into programming mode with the chip settled on either
+    // side; false when it failed or the user has confirmed Abort meanwhile,
+    // so that no erase follows an Abort.
     bool ReEnterForErase();
     // False, with the not-responding rows, for an erase sequence that failed.
     bool EraseWentThrough(std::uint32_t eraseResult);
@@ -78,7 +83,8 @@ private:
     bool ProtectionLifted(Protection memories);
     void EndErase(const char* successRow);
     // Programming mode again, back at the start of every memory; false (with
-    // the not-responding rows) when the programmer did not answer.
+    // the not-responding rows) when the programmer did not answer, or (with
+    // the abort rows) when the user has confirmed Abort meanwhile.
     bool ReEnter();
     // The link's block write into program memory or data EEPROM.
     using ProgramRequest = int (CPIC16Prog::*)(unsigned bpoCmd, unsigned tProg, unsigned endpCmd,

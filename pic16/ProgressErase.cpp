@@ -4,7 +4,10 @@
 // names. The forced erase asks nothing and runs every erase the chip knows.
 // An erase reports success only when every step of it went through and no
 // memory it set out to clear of code protection still reads protected: a
-// chip left protected would read back zeros and take no program.
+// chip left protected would read back zeros and take no program. An Abort
+// confirmed at any time before the erase command spares the chip: it is
+// checked at the phase's start, after the security test and after every
+// wait that precedes the erase.
 #include "pic16/ProgressDlg.h"
 
 #include "CommonTexts.h"
@@ -30,8 +33,9 @@ constexpr unsigned long kEraseSettleMs = 500;
 bool ProgressDlg::EraseFlashPhase()
 {
     SetTaskLabel(lumtraktexts::kLabelBusy);
-    Message(lumtraktexts::kTestingSecurity);
-    const std::uint16_t word = ReadProtectionWord();
+    std::uint16_t word = 0;
+    if (!TestSecurity(&word))
+        return false;
     const bool flashOpen = (word & kCodeProtectOff) != 0;
     const bool dataOpen = (word & kDataProtectOff) != 0;
     const bool withEeprom = (m_task & TASK_ERASE_EEPROM) != 0;
@@ -69,8 +73,10 @@ bool ProgressDlg::EraseFlashPhase()
 
 bool ProgressDlg::EraseEepromPhase()
 {
-    Message(lumtraktexts::kTestingSecurity);
-    const bool dataOpen = (ReadProtectionWord() & kDataProtectOff) != 0;
+    std::uint16_t word = 0;
+    if (!TestSecurity(&word))
+        return false;
+    const bool dataOpen = (word & kDataProtectOff) != 0;
 
     if (dataOpen) {
         Message(lumtraktexts::kEepromNotProtected);
@@ -103,6 +109,8 @@ bool ProgressDlg::EraseEepromPhase()
 // see that the erase took.
 bool ProgressDlg::ForcedErasePhase()
 {
+    if (AbortPolled())
+        return false;
     SetTaskLabel(lumtraktexts::kLabelBusy);
     Message(lumtraktexts::kErasingChipForced);
     SetTaskLabel(lumtraktexts::kErasingChipForcedLabel);
@@ -123,10 +131,15 @@ bool ProgressDlg::ForcedErasePhase()
 
 // --- Erase helpers ---
 
-std::uint16_t ProgressDlg::ReadProtectionWord()
+bool ProgressDlg::TestSecurity(std::uint16_t* word)
 {
+    if (AbortPolled())
+        return false;
+    Message(lumtraktexts::kTestingSecurity);
     // The link gives 0 for a word it could not read.
-    return static_cast<std::uint16_t>(m_prog->ReadConfig());
+    *word = static_cast<std::uint16_t>(m_prog->ReadConfig());
+    // The read re-enters programming mode, which serves the event loop.
+    return !AbortPolled();
 }
 
 bool ProgressDlg::UserAgrees(const char* question)
@@ -152,11 +165,7 @@ bool ProgressDlg::BeginErase(const char* label, unsigned eraseMode)
 bool ProgressDlg::ReEnterForErase()
 {
     YieldToEventLoop();
-    WaitServingEvents(kEraseSettleMs);
-    if (!ReEnter())
-        return false;
-    WaitServingEvents(kEraseSettleMs);
-    return true;
+    return WaitAndGoOn(kEraseSettleMs) && ReEnter() && WaitAndGoOn(kEraseSettleMs);
 }
 
 bool ProgressDlg::EraseWentThrough(std::uint32_t eraseResult)

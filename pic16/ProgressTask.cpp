@@ -106,8 +106,7 @@ bool ProgressDlg::RunPoweredPhases()
 bool ProgressDlg::WriteFlashPhase()
 {
     const unsigned flashSize = m_chip->GetFlashSize();
-    BeginPhase(lumtraktexts::kWritingFlash, lumtraktexts::kWritingFlash, flashSize);
-    if (!ReEnter())
+    if (!BeginPhase(lumtraktexts::kWritingFlash, lumtraktexts::kWritingFlash, flashSize) || !ReEnter())
         return false;
     const auto setBufferSize = [this](int size) { return m_prog->SetBufferSize(size) != 0; };
     if (!SendWriteBlockSize(static_cast<int>(m_chip->GetBufferSize()), setBufferSize))
@@ -125,8 +124,8 @@ bool ProgressDlg::WriteFlashPhase()
 bool ProgressDlg::VerifyFlashPhase()
 {
     const unsigned flashSize = m_chip->GetFlashSize();
-    BeginPhase(commontexts::kVerifyingFlash, commontexts::kVerifyingFlash, flashSize);
-    if (!ReEnter())
+    if (!BeginPhase(commontexts::kVerifyingFlash, commontexts::kVerifyingFlash, flashSize) ||
+        !ReEnter())
         return false;
     if (!VerifyBlocks(flashSize, m_flash, FetchFrom(&CPIC16Prog::ReadFlash),
                       MismatchRows(lumtraktexts::kFlashVerifyFailed)))
@@ -142,8 +141,8 @@ bool ProgressDlg::VerifyFlashPhase()
 bool ProgressDlg::ReadFlashPhase()
 {
     const unsigned flashSize = m_chip->GetFlashSize();
-    BeginPhase(lumtraktexts::kReadingFlash, lumtraktexts::kReadingFlash, flashSize);
-    if (!ReEnter() || !ReadBlocks(flashSize, m_flash, FetchFrom(&CPIC16Prog::ReadFlash)))
+    if (!BeginPhase(lumtraktexts::kReadingFlash, lumtraktexts::kReadingFlash, flashSize) ||
+        !ReEnter() || !ReadBlocks(flashSize, m_flash, FetchFrom(&CPIC16Prog::ReadFlash)))
         return false;
 
     Success(commontexts::kFlashRead);
@@ -154,8 +153,8 @@ bool ProgressDlg::ReadFlashPhase()
 bool ProgressDlg::ReadEepromPhase()
 {
     const unsigned eepromSize = m_chip->GetEEPROMSize();
-    BeginPhase(lumtraktexts::kReadingEepromLabel, commontexts::kReadingEeprom, eepromSize);
-    if (!ReEnter() || !ReadBlocks(eepromSize, m_eeprom, FetchFrom(&CPIC16Prog::ReadEEPROM)))
+    if (!BeginPhase(lumtraktexts::kReadingEepromLabel, commontexts::kReadingEeprom, eepromSize) ||
+        !ReEnter() || !ReadBlocks(eepromSize, m_eeprom, FetchFrom(&CPIC16Prog::ReadEEPROM)))
         return false;
 
     Success(commontexts::kEepromRead);
@@ -166,9 +165,9 @@ bool ProgressDlg::ReadEepromPhase()
 bool ProgressDlg::WriteEepromPhase()
 {
     const unsigned eepromSize = m_chip->GetEEPROMSize();
-    BeginPhase(lumtraktexts::kWritingEeprom, lumtraktexts::kWritingEeprom, eepromSize);
     // The write-block size set for the flash does not apply to data EEPROM.
-    if (!ReEnter() ||
+    if (!BeginPhase(lumtraktexts::kWritingEeprom, lumtraktexts::kWritingEeprom, eepromSize) ||
+        !ReEnter() ||
         !WriteBlocks(m_eeprom, eepromSize, kEepromWriteBlock, &CPIC16Prog::WriteEEPROM))
         return false;
 
@@ -181,8 +180,8 @@ bool ProgressDlg::WriteEepromPhase()
 bool ProgressDlg::VerifyEepromPhase()
 {
     const unsigned eepromSize = m_chip->GetEEPROMSize();
-    BeginPhase(commontexts::kVerifyingEeprom, commontexts::kVerifyingEeprom, eepromSize);
-    if (!ReEnter())
+    if (!BeginPhase(commontexts::kVerifyingEeprom, commontexts::kVerifyingEeprom, eepromSize) ||
+        !ReEnter())
         return false;
     if (!VerifyBlocks(eepromSize, m_eeprom, FetchFrom(&CPIC16Prog::ReadEEPROM),
                       MismatchRows(lumtraktexts::kEepromVerifyFailed)))
@@ -198,8 +197,9 @@ bool ProgressDlg::VerifyEepromPhase()
 bool ProgressDlg::ReadConfigPhase()
 {
     SetPercent(commontexts::kPercentZero);
-    BeginPhase(commontexts::kReadingConfig, commontexts::kReadingConfig, kConfigGaugeRange);
-    WaitServingEvents(kConfigSettleMs);
+    if (!BeginPhase(commontexts::kReadingConfig, commontexts::kReadingConfig, kConfigGaugeRange) ||
+        !WaitAndGoOn(kConfigSettleMs))
+        return false;
 
     // A word that never arrived is not handed out: written back, its zeros
     // would code-protect the chip.
@@ -219,10 +219,11 @@ bool ProgressDlg::ReadConfigPhase()
 bool ProgressDlg::WriteConfigPhase()
 {
     SetPercent(commontexts::kPercentZero);
-    BeginPhase(commontexts::kWritingConfig,
-               wxString::Format(lumtraktexts::kWritingConfigFormat, m_configWord),
-               kConfigGaugeRange);
-    WaitServingEvents(kConfigSettleMs);
+    if (!BeginPhase(commontexts::kWritingConfig,
+                    wxString::Format(lumtraktexts::kWritingConfigFormat, m_configWord),
+                    kConfigGaugeRange) ||
+        !WaitAndGoOn(kConfigSettleMs))
+        return false;
 
     // There is no read-back: a step that did not go through is all there is
     // to report.
@@ -255,10 +256,13 @@ void ProgressDlg::ShowOutcome()
 
 bool ProgressDlg::ReEnter()
 {
-    if (m_prog->ReEnterProgramming())
-        return true;
-    LogNotResponding();
-    return false;
+    if (!m_prog->ReEnterProgramming()) {
+        LogNotResponding();
+        return false;
+    }
+    // Its waits serve the event loop: an Abort confirmed during them is
+    // taken here, before the phase sends anything more.
+    return !AbortPolled();
 }
 
 bool ProgressDlg::WriteBlocks(const std::uint8_t* image, unsigned size, unsigned blockBytes,

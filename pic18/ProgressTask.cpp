@@ -72,7 +72,9 @@ void ProgressDlg::WxTimer1Timer(wxTimerEvent&)
 
 bool ProgressDlg::RunPoweredPhases()
 {
-    if (!DetectChip())
+    // The settling wait after power-on serves the event loop: an Abort
+    // confirmed there stops the task before the chip is touched.
+    if (AbortPolled() || !DetectChip())
         return false;
     if ((m_task & TASK_ERASE) && !EraseChip())
         return false;
@@ -115,8 +117,10 @@ bool ProgressDlg::DetectChip()
 
 bool ProgressDlg::EraseChip()
 {
-    BeginPhase(ostreltexts::kErasingChip, ostreltexts::kErasingChip, kEraseRange);
-    WaitServingEvents(kSettleMs);
+    // An Abort confirmed up to the erase itself spares the chip.
+    if (!BeginPhase(ostreltexts::kErasingChip, ostreltexts::kErasingChip, kEraseRange) ||
+        !WaitAndGoOn(kSettleMs))
+        return false;
 
     if (!m_prog->ChipErase()) {
         SetTaskLabel(commontexts::kLabelError);
@@ -144,7 +148,8 @@ bool ProgressDlg::WriteFlashPhase()
     const unsigned flashSize = m_chip->GetFlashSize();
     const unsigned block = m_chip->GetBufferSize();
 
-    BeginPhase(ostreltexts::kWritingFlash, ostreltexts::kWritingFlash, flashSize);
+    if (!BeginPhase(ostreltexts::kWritingFlash, ostreltexts::kWritingFlash, flashSize))
+        return false;
     const auto setBufferSize = [this](int size) { return m_prog->SetBufferSize(size) != 0; };
     if (!SendWriteBlockSize(static_cast<int>(block), setBufferSize))
         return false;
@@ -169,7 +174,9 @@ bool ProgressDlg::WriteFlashPhase()
 
 bool ProgressDlg::VerifyFlashPhase()
 {
-    BeginPhase(ostreltexts::kVerifyingFlashLabel, commontexts::kVerifyingFlash, m_chip->GetFlashSize());
+    if (!BeginPhase(ostreltexts::kVerifyingFlashLabel, commontexts::kVerifyingFlash,
+                    m_chip->GetFlashSize()))
+        return false;
     if (!VerifyBlocks(m_chip->GetFlashSize(), m_flash, FetchFrom(false), MismatchRows()))
         return false;
 
@@ -180,7 +187,8 @@ bool ProgressDlg::VerifyFlashPhase()
 
 bool ProgressDlg::ReadFlashPhase()
 {
-    BeginPhase(ostreltexts::kReadingFlash, ostreltexts::kReadingFlash, m_chip->GetFlashSize());
+    if (!BeginPhase(ostreltexts::kReadingFlash, ostreltexts::kReadingFlash, m_chip->GetFlashSize()))
+        return false;
     BlankFlashImage(m_flash, kFlashImageBytes, kPic18BlankWord);
     if (!ReadBlocks(m_chip->GetFlashSize(), m_flash, FetchFrom(false)))
         return false;
@@ -195,7 +203,8 @@ bool ProgressDlg::WriteEepromPhase()
     const unsigned eepromSize = m_chip->GetEEPROMSize();
 
     SetPercent(commontexts::kPercentZero);
-    BeginPhase(ostreltexts::kWritingEeprom, ostreltexts::kWritingEeprom, eepromSize);
+    if (!BeginPhase(ostreltexts::kWritingEeprom, ostreltexts::kWritingEeprom, eepromSize))
+        return false;
 
     // Every EEPROM block is written: an erased byte may still need rewriting.
     const bool written = RunBlocks(eepromSize, kEepromWriteBlock, 0, [&](unsigned address) {
@@ -216,8 +225,9 @@ bool ProgressDlg::WriteEepromPhase()
 bool ProgressDlg::VerifyEepromPhase()
 {
     SetPercent(commontexts::kPercentZero);
-    BeginPhase(commontexts::kVerifyingEeprom, commontexts::kVerifyingEeprom,
-               m_chip->GetEEPROMSize());
+    if (!BeginPhase(commontexts::kVerifyingEeprom, commontexts::kVerifyingEeprom,
+                    m_chip->GetEEPROMSize()))
+        return false;
     if (!VerifyBlocks(m_chip->GetEEPROMSize(), m_eeprom, FetchFrom(true), MismatchRows()))
         return false;
 
@@ -229,7 +239,9 @@ bool ProgressDlg::VerifyEepromPhase()
 
 bool ProgressDlg::ReadEepromPhase()
 {
-    BeginPhase(commontexts::kReadingEeprom, commontexts::kReadingEeprom, m_chip->GetEEPROMSize());
+    if (!BeginPhase(commontexts::kReadingEeprom, commontexts::kReadingEeprom,
+                    m_chip->GetEEPROMSize()))
+        return false;
     BlankByteImage(m_eeprom, kEepromImageBytes);
     if (!ReadBlocks(m_chip->GetEEPROMSize(), m_eeprom, FetchFrom(true)))
         return false;
@@ -241,7 +253,10 @@ bool ProgressDlg::ReadEepromPhase()
 
 bool ProgressDlg::ReadConfigPhase()
 {
-    // The configuration phases keep the gauge's value until their first byte.
+    // The configuration phases keep the gauge's value until their first
+    // byte, so they begin without BeginPhase.
+    if (AbortPolled())
+        return false;
     SetTaskLabel(commontexts::kReadingConfig);
     Message(commontexts::kReadingConfig);
     WxGauge1->SetRange(kConfigReadRange);
@@ -264,8 +279,12 @@ bool ProgressDlg::ReadConfigPhase()
     return true;
 }
 
+// Abort is checked before each of its steps: the erase, the read-back, the
+// write and the verify.
 bool ProgressDlg::WriteConfigPhase()
 {
+    if (AbortPolled())
+        return false;
     SetTaskLabel(ostreltexts::kErasingConfig);
     Message(ostreltexts::kErasingConfig);
     WxGauge1->SetRange(kConfigWriteRange);
@@ -276,7 +295,8 @@ bool ProgressDlg::WriteConfigPhase()
     }
     Success(ostreltexts::kConfigErased);
     WxGauge1->SetValue(kConfigErasedValue);
-    YieldToEventLoop();
+    if (!YieldAndGoOn())
+        return false;
 
     // Read back what the erase left: bytes without a write flag keep it.
     SetTaskLabel(commontexts::kReadingConfig);
@@ -301,7 +321,8 @@ bool ProgressDlg::WriteConfigPhase()
 
     SetTaskLabel(commontexts::kWritingConfig);
     Message(commontexts::kWritingConfig);
-    YieldToEventLoop();
+    if (!YieldAndGoOn())
+        return false;
 
     if (!SendBlock(work, kConfigBytes) || !m_prog->WriteConfig()) {
         LogNotResponding();
@@ -313,7 +334,8 @@ bool ProgressDlg::WriteConfigPhase()
 
     SetTaskLabel(ostreltexts::kVerifyingConfig);
     Message(ostreltexts::kVerifyingConfig);
-    YieldToEventLoop();
+    if (!YieldAndGoOn())
+        return false;
 
     const bool verified = RunBlocks(kConfigBytes, 1, kConfigWrittenValue, [&](unsigned index) {
         std::uint8_t byte = 0;
