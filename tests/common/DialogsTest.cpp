@@ -5,12 +5,14 @@
 #include "HexReportDlg.h"
 #include "Maker.h"
 #include "SaveOptionDlg.h"
+#include "Services.h"
 #include "TestSupport.h"
 #include "wxImageCtrl.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dialog.h>
 #include <wx/filefn.h>
 #include <wx/frame.h>
 #include <wx/hyperlink.h>
@@ -158,7 +160,7 @@ TEST_F(MainWindow, SaveOptionsEnterConfirms)
         ProcessPendingEvents();
         wxUIActionSimulator keyboard;
         keyboard.Char(WXK_RETURN);
-        giveUp.StartOnce(2000);
+        giveUp.StartOnce(kToolkitPatienceMs);
     });
     giveUp.Stop();
     EXPECT_EQ(result, wxID_OK);
@@ -355,7 +357,7 @@ TEST_F(MainWindow, AboutBoxClosesFromTheKeyboard)
             EXPECT_EQ(wxWindow::FindFocus(), about.WxButton1);
             wxUIActionSimulator keyboard;
             keyboard.Char(key);
-            giveUp.StartOnce(2000);
+            giveUp.StartOnce(kToolkitPatienceMs);
         });
         giveUp.Stop();
         EXPECT_EQ(result, CAboutDlg::kOkReturnCode);
@@ -390,4 +392,47 @@ TEST_F(MainWindow, ClosingADialogWithoutAModalLoopOnlyHidesIt)
     }
     ProcessPendingEvents();
     EXPECT_EQ(about.GetTitle(), commontexts::kAboutTitle);
+}
+
+// --- Message boxes ---
+
+// A question answered from the keyboard of the box itself, as a user does:
+// Return takes the default, Yes; Escape and the window's close box cancel,
+// which on a question without Cancel is No. A box with OK alone still
+// closes with Escape.
+TEST_F(MainWindow, AQuestionTakesEscapeAndItsCloseBoxForNo)
+{
+    struct Case
+    {
+        const char* what;
+        long style;
+        int key;  // or 0: the close box
+        int answer;
+    };
+    const Case cases[] = {
+        {"Return on a question", wxYES_NO, WXK_RETURN, wxYES},
+        {"Escape on a question", wxYES_NO, WXK_ESCAPE, wxNO},
+        {"the close box of a question", wxYES_NO | wxICON_QUESTION, 0, wxNO},
+        {"Escape on a box with OK alone", wxOK, WXK_ESCAPE, wxOK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageBoxScript boxes;
+        wxTimer giveUp;  // a key that did not end the box
+        boxes.AnswerOnScreen([&](wxDialog& box) {
+            giveUp.Bind(wxEVT_TIMER, [&box](wxTimerEvent&) { box.EndModal(wxID_CANCEL); });
+            giveUp.StartOnce(kToolkitPatienceMs);
+            if (c.key == 0) {
+                box.Close();
+                return;
+            }
+            box.Raise();  // without a window manager the box gets no focus by itself
+            ProcessPendingEvents();
+            wxUIActionSimulator keyboard;
+            keyboard.Char(c.key);
+        });
+        const int answer = services::ShowMessage("Continue ?", "Confirm", c.style, m_main);
+        giveUp.Stop();
+        EXPECT_EQ(answer, c.answer);
+    }
 }

@@ -39,10 +39,6 @@ wxImage Painted(wxImageCtrl* control, const wxSize& size)
     return bitmap.ConvertToImage();
 }
 
-// Lets the toolkit run its layout and drawing for a while.
-// How long a test waits for GTK to draw what it asked for.
-constexpr long kDrawTimeoutMs = 3000;
-
 unsigned long Rgb(const wxImage& image, int x, int y)
 {
     return (static_cast<unsigned long>(image.GetRed(x, y)) << 16) |
@@ -125,7 +121,7 @@ TEST_F(PictureFolder, ResizingOrMovingRepaintsAtTheNewCentre)
     wxImageCtrl* control = new wxImageCtrl(m_parent, 4000, wxPoint(0, 0), wxSize(200, 100));
     control->SetImage(WritePicture(m_folder, 100, 50));
     m_frame->Show();
-    ASSERT_TRUE(WaitUntil([&] { return control->IsShownOnScreen(); }, kDrawTimeoutMs));
+    ASSERT_TRUE(WaitUntil([&] { return control->IsShownOnScreen(); }, kToolkitPatienceMs));
 
     int paints = 0;
     wxSize paintedAt;
@@ -135,7 +131,7 @@ TEST_F(PictureFolder, ResizingOrMovingRepaintsAtTheNewCentre)
         event.Skip();
     });
     control->SetSize(300, 150);
-    EXPECT_TRUE(WaitUntil([&] { return paints >= 1 && paintedAt == wxSize(300, 150); }, kDrawTimeoutMs));
+    EXPECT_TRUE(WaitUntil([&] { return paints >= 1 && paintedAt == wxSize(300, 150); }, kToolkitPatienceMs));
     EXPECT_EQ(paintedAt, wxSize(300, 150));
     const wxImage shown = Painted(control, paintedAt);
     EXPECT_TRUE(IsPicture(shown, 100, 50));
@@ -144,7 +140,7 @@ TEST_F(PictureFolder, ResizingOrMovingRepaintsAtTheNewCentre)
 
     paints = 0;
     control->Move(10, 10);
-    EXPECT_TRUE(WaitUntil([&] { return paints >= 1; }, kDrawTimeoutMs));
+    EXPECT_TRUE(WaitUntil([&] { return paints >= 1; }, kToolkitPatienceMs));
 }
 
 TEST_F(PictureFolder, AMissingPictureShowsTheErrorTextAndLogsThePathAsGiven)

@@ -178,12 +178,13 @@ TEST_F(LumtrakCommandsTest, AFailedReadBlanksWhatItReadAndSaysSo)
     // A configuration read that fails shows the blank word, never a guess.
     m_frame->WxEditConfig->ChangeValue("1234");
     Sim().FailRequest(tolvan::REQ_P16_SERIAL_READ, 1);
-    EXPECT_TRUE(Run(LumtrakFrm::ID_READ_CONFIG).ended);
+    const windowtest::DialogRun configRead = Run(LumtrakFrm::ID_READ_CONFIG);
+    EXPECT_TRUE(configRead.ended);
     EXPECT_EQ(m_boxes.Shown().back().text, "No Data Read !");
     EXPECT_EQ(m_frame->WxEditConfig->GetValue(), "3FFF");
     EXPECT_EQ(m_frame->WxNotebook1->GetSelection(), LumtrakFrm::kConfigWordPageIndex);
-    EXPECT_TRUE(m_frame->WxTimer1->IsRunning()) << "the poll runs again after the word is shown";
-    EXPECT_EQ(m_frame->WxTimer1->GetInterval(), LumtrakFrm::kPollIntervalMs);
+    EXPECT_TRUE(configRead.pollRunningAfter) << "the poll runs again after the word is shown";
+    EXPECT_EQ(configRead.pollIntervalAfter, LumtrakFrm::kPollIntervalMs);
 }
 
 // Picking a chip too small for the loaded file warns as the load does; Write
@@ -411,13 +412,14 @@ TEST_F(LumtrakCommandsTest, OnlyTheTaskTalksToTheProgrammerWhileItServesEvents)
     m_frame->WxTimer1->Start(1);  // a poll due at every turn of the loop
     Sim().ClearLog();
 
-    ASSERT_TRUE(Run(LumtrakFrm::ID_WRITE_ALL).ended);
+    const windowtest::DialogRun run = Run(LumtrakFrm::ID_WRITE_ALL);
+    ASSERT_TRUE(run.ended);
 
     EXPECT_EQ(Sim().Count(tolvan::REQ_IDENTIFY), 1u);
     ASSERT_FALSE(Sim().Log().empty());
     EXPECT_EQ(Sim().Log().front().request, tolvan::REQ_IDENTIFY);
     EXPECT_EQ(Sim().Log().back().request, tolvan::REQ_P16_END);
-    EXPECT_TRUE(m_frame->WxTimer1->IsRunning()) << "the poll runs again afterwards";
+    EXPECT_TRUE(run.pollRunningAfter) << "the poll runs again afterwards";
 }
 
 TEST_F(LumtrakCommandsTest, AnAssembledProgramWrittenWithWriteAllEndsUpInTheChip)

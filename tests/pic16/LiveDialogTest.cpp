@@ -1,8 +1,8 @@
 // The progress dialog stays live through a Lumtrak task on the simulated
 // programmer: the event loop is served all along, the device's waits
-// included, so the clock keeps the real time, Abort is answered at once
-// (and acted on at the engine's next poll), every drawing of the log list
-// shows its newest row, and the gauge is drawn as it stands.
+// included, so the clock keeps the real time, every drawing of the log list
+// shows its newest row, and the gauge is drawn as it stands. (Abort, which
+// is answered in those turns, is tested in AbortTest.cpp.)
 #include "Pic16TaskFixture.h"
 
 #include "TolvanUsb.h"
@@ -19,28 +19,15 @@ namespace {
 
 using tolvansim::Pic16Target;
 
-// What a USB control transfer takes on real hardware, about.
-constexpr unsigned long kTransferMs = 1;
 // The longest the user may wait for the dialog to answer.
 constexpr unsigned long kLongestStretchMs = 150;
-// A frame of the toolkit's drawing, and some.
+// A frame of the toolkit's drawing, and some: the real time a turn lets
+// pass where it waits for one.
 constexpr unsigned long kFrameMs = 40;
-// Program memory is written 64 bytes, 32 words, a block.
-constexpr std::uint32_t kWordsPerBlock = 32;
 
 class LiveDialog : public Pic16TaskTest
 {
 protected:
-    // Every transfer takes its time on the test clock; then each(), if given.
-    void TransfersTakeTime(const std::function<void()>& each = {})
-    {
-        Sim().OnTransfer([this, each](const tolvansim::TransferRecord&, std::size_t) {
-            clock.Advance(kTransferMs);
-            if (each)
-                each();
-        });
-    }
-
     // The clock's timer ticks each second in the event loop's turns, as it
     // would in real time.
     std::unique_ptr<EventLoopTurns> TickTheClock(ProgressDlg& dlg)
@@ -97,50 +84,6 @@ TEST_F(LiveDialog, AWriteAllServesTheEventLoopThroughEveryWait)
     EXPECT_GT(duration, 20000u);
     EXPECT_LE(longestStretch, kLongestStretchMs);
     EXPECT_EQ(SecondsShown(timeShown), static_cast<long>(duration / 1000)) << timeShown;
-}
-
-// Abort confirmed while the flash erase waits for the chip: the erases run
-// to their end, and the task stops at its first poll, after the first
-// block of the write.
-TEST_F(LiveDialog, AnAbortConfirmedDuringAWaitIsActedOnAtTheNextPoll)
-{
-    Pic16Target& target = Insert("PIC16F877A");
-    FillImages();
-    boxes.Answer(wxYES);
-    std::unique_ptr<EventLoopTurns> turns;
-    unsigned long clickedAt = 0;
-
-    const Pic16TaskResult result = Run(
-        kWriteAll, 1,
-        [&](ProgressDlg& dlg) {
-            TransfersTakeTime();
-            turns = std::make_unique<EventLoopTurns>(clock, [&] {
-                // Inside the first re-entry into programming mode.
-                if (clickedAt != 0 || clock.ElapsedMs() < 3000)
-                    return;
-                clickedAt = clock.ElapsedMs();
-                wxCommandEvent click(wxEVT_BUTTON, ProgressDlg::ID_WXBUTTONABORT);
-                click.SetEventObject(dlg.WxButtonAbort);
-                dlg.WxButtonAbort->GetEventHandler()->ProcessEvent(click);
-            });
-        },
-        [&](ProgressDlg&) { turns.reset(); });
-
-    ASSERT_NE(clickedAt, 0u);
-    EXPECT_LT(clickedAt, 3000 + kLongestStretchMs);
-    EXPECT_EQ(boxes.Texts(), std::vector<wxString>{"Are you sure want to abort the Current Task?"});
-    const Rows& rows = result.rows;
-    const Rows end(rows.end() - 9, rows.end());
-    EXPECT_EQ(end, Join({{{'S', "EEPROM Memory Erased Successfully"},
-                          {'M', "Writing Flash Memory ..."},
-                          {'M', "Setting Buffer Size ..."},
-                          {'M', "Buffer Size Set to 8 Bytes"},
-                          {'W', "Aborted By User"}},
-                         PowerOffRows(), FailureEnd()}));
-    EXPECT_EQ(Sim().Count(tolvan::REQ_P16_WRITE_FLASH), 1u);
-    EXPECT_EQ(target.Word(0), (flash[0] | flash[1] << 8));
-    EXPECT_EQ(target.Word(kWordsPerBlock), 0x3FFFu);
-    EXPECT_FALSE(result.success);
 }
 
 // The window the list draws its rows in, below the column heads.
@@ -262,8 +205,7 @@ TEST_F(LiveDialog, TheNewestRowIsDrawnWheneverTheListIsDrawn)
                 // loop draws them.
                 rowChecks.reset();
                 clockTicks.reset();
-                LetDraw(&dlg);
-                if (!NewestRowDrawn(dlg.WxListCtrl1))
+                if (!WaitUntil([&] { return NewestRowDrawn(dlg.WxListCtrl1); }, kToolkitPatienceMs))
                     undrawn.push_back("the last row, after the task");
                 dlg.Hide();
             });
@@ -299,7 +241,6 @@ TEST_F(LiveDialog, TheGaugeIsDrawnAsItStands)
 {
     // Within a few pixels: the bar's ends are rounded.
     constexpr double kPixels = 6.0 / 409;
-    constexpr long kPatienceMs = 2000;
     Insert("PIC16F877A");
     FillImages();
     struct Seen
@@ -310,7 +251,11 @@ TEST_F(LiveDialog, TheGaugeIsDrawnAsItStands)
     };
     std::vector<Seen> seen;
     double lastStands = 0.0;
-    bool frameWaited = false;
+    // The toolkit's frame count when the gauge was last seen to move, while
+    // no frame has come since; or none.
+    constexpr int kNoMove = -1;
+    int framesAtMove = kNoMove;
+    std::unique_ptr<FramesDrawn> frames;
     std::unique_ptr<EventLoopTurns> turns;
     Seen atTheEnd;
     wxString percentAtTheEnd;
@@ -320,25 +265,30 @@ TEST_F(LiveDialog, TheGaugeIsDrawnAsItStands)
         [&](ProgressDlg& dlg) {
             dlg.Show();
             LetDraw(&dlg);
+            frames = std::make_unique<FramesDrawn>(&dlg);
             turns = std::make_unique<EventLoopTurns>(clock, [&] {
-                // A frame is let come after each move, then the bar is read.
+                // After each move the bar is read at the first turn that
+                // follows a frame: a frame draws the dialog as it stands.
                 const double stands = BarStands(dlg.WxGauge1);
-                if (frameWaited) {
-                    frameWaited = false;
+                if (framesAtMove != kNoMove && frames->Count() > framesAtMove) {
                     seen.push_back({dlg.WxStaticTask->GetLabel(), stands, BarDrawn(dlg.WxGauge1)});
                     lastStands = stands;
-                } else if (stands != lastStands) {
-                    wxMilliSleep(kFrameMs);
-                    frameWaited = true;
+                    framesAtMove = kNoMove;
+                } else if (framesAtMove == kNoMove && stands != lastStands) {
+                    framesAtMove = frames->Count();
                 }
+                // The toolkit's frame clock runs on real time.
+                if (framesAtMove != kNoMove)
+                    wxMilliSleep(kFrameMs);
             });
             TransfersTakeTime();
         },
         [&](ProgressDlg& dlg) {
             turns.reset();
+            frames.reset();
             // The toolkit's frames, as the modal loop lets them come; a bar
             // left drawn empty stays so.
-            WaitUntil([&] { return BarDrawn(dlg.WxGauge1) > 1.0 - kPixels; }, kPatienceMs);
+            WaitUntil([&] { return BarDrawn(dlg.WxGauge1) > 1.0 - kPixels; }, kToolkitPatienceMs);
             atTheEnd = {dlg.WxStaticTask->GetLabel(), BarStands(dlg.WxGauge1), BarDrawn(dlg.WxGauge1)};
             percentAtTheEnd = dlg.WxStaticPercent->GetLabel();
             dlg.Hide();

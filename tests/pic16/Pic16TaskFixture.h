@@ -1,8 +1,8 @@
 // Runs the PIC16 progress dialog's task engine against the simulated
 // programmer the way a device command does: a dialog on the stack, the link
 // opened on the simulator, the chip record, the images, the mode, the task
-// word and the configuration word handed in, then the work timer's handler
-// called directly (no modal loop).
+// word and the configuration word handed in, then the work timer, held from
+// the dialog's construction, fired directly (no modal loop).
 #pragma once
 
 #include "MemoryImages.h"
@@ -126,6 +126,7 @@ protected:
     {
         ProgressDlg dlg(frame, wxID_ANY, "Title", wxDefaultPosition, wxDefaultSize,
                         wxCAPTION | wxMINIMIZE_BOX);
+        HoldWorkTimer(dlg);
         dlg.m_prog = prog.get();
         dlg.m_chip = &chip;
         dlg.m_flash = flash.data();
@@ -147,6 +148,20 @@ protected:
             finished(dlg);
         return result;
     }
+
+    // From now on every transfer takes its time on the test clock, as on
+    // hardware; then each(), if given.
+    void TransfersTakeTime(const std::function<void()>& each = {})
+    {
+        Sim().OnTransfer([this, each](const tolvansim::TransferRecord&, std::size_t) {
+            clock.Advance(kTransferMs);
+            if (each)
+                each();
+        });
+    }
+
+    // What a USB control transfer takes on real hardware, about.
+    static constexpr unsigned long kTransferMs = 1;
 
     // The rows up to the target's power-on.
     static Rows Opening(int vppSelect = 1, bool zif = true)

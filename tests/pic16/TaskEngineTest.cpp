@@ -781,23 +781,7 @@ TEST_F(Pic16TaskTest, ModalRunStartsTheTaskByItselfAndHandsBackTheWord)
     dialog.m_mode = 0;
     dialog.m_task = TASK_READ_CONFIG;
 
-    int ticks = 0;
-    wxTimer watcher;
-    watcher.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (++ticks > 200) {  // safety net: never hang the suite
-            dialog.EndModal(wxID_CANCEL);
-            return;
-        }
-        if (dialog.TaskEnded()) {
-            watcher.Stop();
-            wxCommandEvent click(wxEVT_BUTTON, ProgressDlg::ID_WXBUTTONCLOSE);
-            click.SetEventObject(dialog.WxButtonClose);
-            dialog.WxButtonClose->GetEventHandler()->ProcessEvent(click);
-        }
-    });
-    watcher.Start(50);
-
-    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_EQ(RunModalToTheEnd(dialog), wxID_OK);
     EXPECT_TRUE(dialog.m_success);
     EXPECT_EQ(dialog.m_configWord, 0x3F7A);
     EXPECT_EQ(Sim().Count(29), 1u);

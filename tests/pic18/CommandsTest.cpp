@@ -95,8 +95,8 @@ TEST_F(CommandsTest, EveryOtherCommandRunsItsTaskWithoutAsking)
         EXPECT_EQ(run.eepromLent, c.eeprom);
         EXPECT_EQ(run.configLent, c.config);
         EXPECT_FALSE(run.pollRunningDuring);
-        EXPECT_TRUE(m_frame->WxTimer1->IsRunning());
-        EXPECT_EQ(m_frame->WxTimer1->GetInterval(), 333);
+        EXPECT_TRUE(run.pollRunningAfter);
+        EXPECT_EQ(run.pollIntervalAfter, 333);
         ASSERT_FALSE(run.rows.empty());
         EXPECT_EQ(run.rows.back(), "Thankyou");
         EXPECT_EQ(std::count(run.rows.begin(), run.rows.end(), "TASK FAILED. PLEASE RETRY"), 0);

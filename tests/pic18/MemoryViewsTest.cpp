@@ -226,11 +226,10 @@ TEST_F(MemoryViewsTest, ConfigListShowsEveryLine)
 {
     m_frame->Show();
     m_frame->WxNotebook1->SetSelection(m_frame->WxNotebook1->FindPage(m_frame->WxConfigPage));
-    for (int i = 0; i < 20; ++i) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
     wxListBox* list = m_frame->WxLBConf;
+    // GTK lays the list out in its own time: once it shows its first line.
+    ASSERT_TRUE(WaitUntil([&] { return list->IsShownOnScreen() && list->HitTest(wxPoint(10, 3)) == 0; },
+                          kToolkitPatienceMs));
     const int lowestRow = list->GetClientSize().GetHeight() - 3;
     EXPECT_EQ(0, list->HitTest(wxPoint(10, 3)));
     EXPECT_EQ(wxNOT_FOUND, list->HitTest(wxPoint(10, lowestRow)));

@@ -1,7 +1,8 @@
 // Runs the progress dialog's task engine against the simulated programmer the
 // way a device command does: a dialog on the stack, the link opened on the
 // simulator, the chip record, the images, the mode and the task word handed
-// in, then the work timer's handler called directly (no modal loop).
+// in, then the work timer, held from the dialog's construction, fired
+// directly (no modal loop).
 #pragma once
 
 #include "pic18/Lumtrak.h"
@@ -88,6 +89,7 @@ protected:
             OpenLink();
         ProgressDlg dlg(frame, -1, "Title", wxDefaultPosition, wxDefaultSize,
                         wxCAPTION | wxMINIMIZE_BOX);
+        HoldWorkTimer(dlg);
         dlg.m_prog = prog.get();
         dlg.m_chip = &chip;
         dlg.m_flash = flash.data();

@@ -4,6 +4,7 @@
 #include "TolvanUsb.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -510,6 +511,62 @@ TEST_F(TaskEngine, AnAbortAnsweredBeforeTheStartIsNotLost)
     }
 }
 
+// Abort clicked at the first turn of the event loop at which the log's last
+// row is lastRow, and the question answered Yes: from then on nothing but
+// the power-off is sent, so no erase and no block follows the answer.
+TEST_F(TaskEngine, AConfirmedAbortStopsTheTaskBeforeTheNextStepThatTouchesTheChip)
+{
+    struct Case
+    {
+        const char* what;
+        Row lastRow;
+        bool chipUntouched;
+    };
+    const Case cases[] = {
+        {"in the settling wait after power-on", {'S', "Device Powered On"}, true},
+        {"in the settling wait before the chip erase", {'M', "Erasing Chip ..."}, true},
+        {"between the flash verify and the EEPROM write", {'M', "Writing EEPROM ..."}, false},
+        {"between the configuration erase and its write", {'S', "Config Memory Erase Success"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sim().Reset();
+        Pic18Target& target = Insert("PIC18F4550");
+        std::fill(target.Flash().begin(), target.Flash().end(), 0x5A);
+        std::fill(target.Eeprom().begin(), target.Eeprom().end(), 0xA5);
+        const std::vector<std::uint8_t> flashBefore = target.Flash();
+        const std::vector<std::uint8_t> eepromBefore = target.Eeprom();
+        FillSparseImages();
+        FlagAllConfig();
+        boxes.Answer(wxYES);
+        std::unique_ptr<AbortClickedWhen> abort;
+        std::vector<int> sentAfterTheClick;
+
+        const TaskResult result = Run(
+            kWriteAll, 1,
+            [&](ProgressDlg& dlg) {
+                abort = std::make_unique<AbortClickedWhen>(
+                    clock, dlg, [&](const Rows& rows) { return !rows.empty() && rows.back() == c.lastRow; });
+            },
+            [&](ProgressDlg&) {
+                ASSERT_TRUE(abort->Clicked());
+                sentAfterTheClick = abort->SentSince();
+                abort.reset();
+            });
+
+        EXPECT_EQ(sentAfterTheClick, std::vector<int>{tolvan::REQ_END});
+        ASSERT_GE(result.rows.size(), 5u);
+        EXPECT_EQ(Rows(result.rows.end() - 5, result.rows.end()),
+                  Join({{c.lastRow, {'W', "Aborted By User"}}, PoweredOff()}));
+        EXPECT_FALSE(target.Powered());
+        ExpectEndedWithTheGaugeFull(result);
+        if (c.chipUntouched) {
+            EXPECT_TRUE(target.Flash() == flashBefore) << "flash changed";
+            EXPECT_TRUE(target.Eeprom() == eepromBefore) << "EEPROM changed";
+        }
+    }
+}
+
 // A click on Abort arrives through the native event loop inside one of the
 // engine's yields (as the clock's ticks do); it takes effect after the next
 // block: that block is written, the gauge jumps to full, then power-off.
@@ -524,9 +581,7 @@ TEST_F(TaskEngine, AbortClickedDuringTheWriteStopsAfterTheNextBlock)
     const TaskResult result = Run(TASK_ERASE | TASK_WRITE_FLASH, 1, [&](ProgressDlg& dlg) {
         clickSoon.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             writesWhenClicked = Sim().Count(tolvan::REQ_WRITE_FLASH);
-            wxCommandEvent click(wxEVT_BUTTON, ProgressDlg::ID_WXBUTTONABORT);
-            click.SetEventObject(dlg.WxButtonAbort);
-            dlg.WxButtonAbort->GetEventHandler()->ProcessEvent(click);
+            ClickAbort(dlg);
         });
         // The simulator calls a copy of the callback: the count lives out here.
         // From the click on, transfers take time, as on hardware: real time

@@ -43,12 +43,11 @@ protected:
         if (m_result != wxID_OK)
             return m_result;
         dialog->SetPath(m_path);
-        WaitUntil([&] { return dialog->GetPath() == m_path; }, kPatienceMs);
+        WaitUntil([&] { return dialog->GetPath() == m_path; }, kToolkitPatienceMs);
         return m_result;
     }
 
 private:
-    static constexpr long kPatienceMs = 5000;
     wxString m_path;
     int m_result;
 };

@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/gauge.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -179,29 +181,102 @@ private:
     std::vector<Sent> m_sent;
 };
 
+// Clicks the dialog's Abort button, as the user does.
+inline void ClickAbort(ProgressShell& dlg)
+{
+    wxCommandEvent click(wxEVT_BUTTON, ProgressShell::ID_WXBUTTONABORT);
+    click.SetEventObject(dlg.WxButtonAbort);
+    dlg.WxButtonAbort->GetEventHandler()->ProcessEvent(click);
+}
+
+// Clicks Abort at the first turn of the event loop at which clickNow holds
+// (it is given the log's rows), while it lives; the question that follows
+// is answered by the test's box script. Notes how many requests the
+// programmer had received by then.
+class AbortClickedWhen
+{
+public:
+    AbortClickedWhen(const VirtualClock& clock, ProgressShell& dlg,
+                     std::function<bool(const Rows& rows)> clickNow)
+        : m_turns(clock, [this, &dlg, clickNow] {
+              if (m_clicked || !clickNow(ListRows(dlg.WxListCtrl1)))
+                  return;
+              m_clicked = true;
+              m_sentBefore = tolvansim::Simulator::Instance().Log().size();
+              ClickAbort(dlg);
+          })
+    {
+    }
+
+    bool Clicked() const { return m_clicked; }
+    // The requests the programmer has received since the click.
+    std::vector<int> SentSince() const
+    {
+        const auto& log = tolvansim::Simulator::Instance().Log();
+        std::vector<int> sent;
+        for (std::size_t i = m_sentBefore; i < log.size(); ++i)
+            sent.push_back(log[i].request);
+        return sent;
+    }
+
+private:
+    bool m_clicked = false;
+    std::size_t m_sentBefore = 0;
+    EventLoopTurns m_turns;
+};
+
+// Whether the log's last row is the given text.
+inline bool LastRowIs(const Rows& rows, const std::string& text)
+{
+    return !rows.empty() && rows.back().text == text;
+}
+
+// The dialog's constructor starts its work timer to fire this much later.
+constexpr int kWorkTimerDelayMs = 500;
+
+// Holds the work timer the dialog's constructor started, right after the
+// construction: checks that the program would start the task by itself half
+// a second later, then stops the timer, so that the test fires its tick when
+// it is ready. No real half second then races what the test does first
+// (showing and drawing the dialog take longer than that on a slow machine).
+inline void HoldWorkTimer(ProgressShell& dlg)
+{
+    EXPECT_TRUE(dlg.WxTimer1->IsRunning()) << "the program would never start the task";
+    EXPECT_EQ(dlg.WxTimer1->GetInterval(), kWorkTimerDelayMs);
+    dlg.WxTimer1->Stop();
+}
+
+// Puts a held work timer back as the constructor left it, due again: for a
+// test of what the program does while it is due.
+inline void ReleaseWorkTimer(ProgressShell& dlg)
+{
+    dlg.WxTimer1->Start(kWorkTimerDelayMs, wxTIMER_CONTINUOUS);
+}
+
 // Fires the work timer's one tick, as under ShowModal: the engine's yields
-// run in an active event loop. The tick comes only while the timer runs: a
-// work timer left stopped would never start the task.
+// run in an active event loop. The tick is the test's own: the fixture has
+// held the timer since the dialog's construction.
 template <class Dialog>
 void RunWorkTimer(Dialog& dlg)
 {
-    EXPECT_TRUE(dlg.WxTimer1->IsRunning()) << "the task would never start";
     wxEventLoop loop;
     wxEventLoopActivator active(&loop);
     wxTimerEvent tick(*dlg.WxTimer1);
     dlg.WxTimer1Timer(tick);
 }
 
-// Clicks Abort before the task has begun and gives the question the answer.
-// The question's modal loop runs what comes due while it is open: the work
-// timer's tick, if that timer runs (its half second is soon over). Returns
-// how many requests the programmer received while the question was open.
+// Clicks Abort before the task has begun, with the work timer due as the
+// constructor left it, and gives the question the answer. The question's
+// modal loop runs what comes due while it is open: the work timer's tick, if
+// that timer runs (its half second is soon over). Returns how many requests
+// the programmer received while the question was open.
 template <class Dialog>
 std::size_t AnswerAbortBeforeTheStart(Dialog& dlg, MessageBoxScript& boxes, int answer)
 {
     tolvansim::Simulator& sim = tolvansim::Simulator::Instance();
     std::size_t sentMeanwhile = 0;
     bool open = false;
+    ReleaseWorkTimer(dlg);
     boxes.Answer(answer);
     boxes.WhileOpen([&] {
         if (open)  // a box of the task's own, shown inside the question
@@ -213,12 +288,46 @@ std::size_t AnswerAbortBeforeTheStart(Dialog& dlg, MessageBoxScript& boxes, int 
         sentMeanwhile = sim.Log().size() - before;
         open = false;
     });
-    wxCommandEvent click(wxEVT_BUTTON, ProgressShell::ID_WXBUTTONABORT);
-    click.SetEventObject(dlg.WxButtonAbort);
-    dlg.WxButtonAbort->GetEventHandler()->ProcessEvent(click);
+    ClickAbort(dlg);
     boxes.WhileOpen({});
-    constexpr int kWorkTimerDelayMs = 500;
     EXPECT_TRUE(dlg.WxTimer1->IsRunning() && dlg.WxTimer1->GetInterval() < kWorkTimerDelayMs)
         << "the task begins right after the answer";
     return sentMeanwhile;
+}
+
+// Shows the dialog modally, as a command does, and lets its own work timer
+// start the task: nothing else does. At every turn of the modal loop onTurn
+// (if given) looks at the dialog; once the task has ended, Close is pressed.
+// Returns what ShowModal returned. A task that never starts or never ends
+// fails the test when the toolkit's patience has run out.
+inline int RunModalToTheEnd(ProgressShell& dlg, const std::function<void()>& onTurn = {})
+{
+    constexpr int kLookAgainMs = 50;
+    const auto turn = [&](wxIdleEvent& event) {
+        event.Skip();
+        if (!dlg.IsModal())
+            return;
+        if (onTurn)
+            onTurn();
+        if (dlg.TaskEnded() && dlg.WxButtonClose->IsEnabled()) {
+            wxCommandEvent click(wxEVT_BUTTON, ProgressShell::ID_WXBUTTONCLOSE);
+            click.SetEventObject(dlg.WxButtonClose);
+            dlg.WxButtonClose->GetEventHandler()->ProcessEvent(click);
+        }
+    };
+    wxTheApp->Bind(wxEVT_IDLE, turn);
+    // The loop idles after the task's event, and the end is noticed then;
+    // this looks again now and then in case nothing else wakes it.
+    wxTimer look;
+    look.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxWakeUpIdle(); });
+    look.Start(kLookAgainMs);
+    wxTimer giveUp;
+    giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ADD_FAILURE() << "the task did not end";
+        dlg.EndModal(wxID_CANCEL);
+    });
+    giveUp.StartOnce(kToolkitPatienceMs);
+    const int result = dlg.ShowModal();
+    wxTheApp->Unbind(wxEVT_IDLE, turn);
+    return result;
 }

@@ -6,6 +6,7 @@
 #include <wx/colour.h>
 #include <wx/dialog.h>
 #include <wx/menuitem.h>
+#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/time.h>
 #include <wx/timer.h>
@@ -25,6 +26,32 @@ constexpr unsigned long kWaitPollMs = 2;
 
 }  // namespace
 
+namespace {
+
+// Does act to the next modal dialog once its modal loop runs, while it lives.
+class ActOnNextModal : public wxModalDialogHook
+{
+public:
+    explicit ActOnNextModal(std::function<void(wxDialog&)> act) : m_act(std::move(act)) { Register(); }
+    ~ActOnNextModal() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (m_act) {
+            dialog->CallAfter([act = std::move(m_act), dialog] { act(*dialog); });
+            m_act = nullptr;
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::function<void(wxDialog&)> m_act;
+};
+
+}  // namespace
+
 MessageBoxScript::MessageBoxScript()
 {
     services::SetMessageHandler([this](const wxString& text, const wxString& caption, long style,
@@ -33,11 +60,24 @@ MessageBoxScript::MessageBoxScript()
         if (m_whileOpen)
             m_whileOpen();
         if (!m_answers.empty()) {
-            const int answer = m_answers.front();
+            const Answerer answer = std::move(m_answers.front());
             m_answers.pop_front();
-            return answer;
+            return answer(m_shown.back());
         }
         return (style & wxYES_NO) ? wxYES : wxOK;
+    });
+}
+
+void MessageBoxScript::Answer(int button)
+{
+    m_answers.push_back([button](const ShownMessage&) { return button; });
+}
+
+void MessageBoxScript::AnswerOnScreen(std::function<void(wxDialog& box)> act)
+{
+    m_answers.push_back([act = std::move(act)](const ShownMessage& box) {
+        const ActOnNextModal user(act);
+        return services::ShowMessageBox(box.text, box.caption, box.style, box.parent);
     });
 }
 
@@ -197,6 +237,14 @@ void LetDraw(wxWindow* window)
     }
 }
 
+void PressKeyAt(wxDialog& dialog, int keyCode)
+{
+    wxKeyEvent press(wxEVT_CHAR_HOOK);
+    press.m_keyCode = keyCode;
+    press.SetEventObject(&dialog);
+    dialog.GetEventHandler()->ProcessEvent(press);
+}
+
 bool SaveScreenshot(wxWindow* window, const wxString& fileName)
 {
     LetDraw(window);
@@ -236,7 +284,6 @@ wxString TitleOfShownBox(const std::function<void()>& show)
     static const Respond respond = GtkFunction<Respond>("gtk_dialog_response");
     constexpr int kGtkResponseOk = -5;
     constexpr int kPollMs = 20;
-    constexpr long kPatienceMs = 5000;
 
     wxString title;
     const wxLongLong start = wxGetLocalTimeMillis();
@@ -245,7 +292,7 @@ wxString TitleOfShownBox(const std::function<void()>& show)
         // A modal window holds GTK's grab while it is shown.
         void* box = grabCurrent ? grabCurrent() : nullptr;
         if (box == nullptr) {
-            if (wxGetLocalTimeMillis() - start > kPatienceMs)
+            if (wxGetLocalTimeMillis() - start > kToolkitPatienceMs)
                 poll.Stop();
             return;
         }
@@ -333,4 +380,37 @@ int LongestRowOnScreenIn(wxWindow* window, const wxRect& rect, const wxColour& c
             ++perRow[row];
     });
     return perRow.empty() ? 0 : *std::max_element(perRow.begin(), perRow.end());
+}
+
+FramesDrawn::FramesDrawn(wxWindow* window)
+{
+    using FrameClockOf = void* (*)(void*);
+    using Connect = unsigned long (*)(void*, const char*, void (*)(void*, void*), void*, void*, int);
+    using Ref = void* (*)(void*);
+    static const FrameClockOf clockOf = GtkFunction<FrameClockOf>("gtk_widget_get_frame_clock");
+    static const Connect connect = GtkFunction<Connect>("g_signal_connect_data");
+    static const Ref ref = GtkFunction<Ref>("g_object_ref");
+    wxWindow* top = wxGetTopLevelParent(window);
+    m_clock = top != nullptr && top->GetHandle() != nullptr ? clockOf(top->GetHandle()) : nullptr;
+    if (m_clock == nullptr)
+        return;  // not shown: nothing is drawn
+    ref(m_clock);
+    m_handler = connect(m_clock, "after-paint", &FramesDrawn::OnAfterPaint, this, nullptr, 0);
+}
+
+FramesDrawn::~FramesDrawn()
+{
+    using Disconnect = void (*)(void*, unsigned long);
+    using Unref = void (*)(void*);
+    static const Disconnect disconnect = GtkFunction<Disconnect>("g_signal_handler_disconnect");
+    static const Unref unref = GtkFunction<Unref>("g_object_unref");
+    if (m_clock == nullptr)
+        return;
+    disconnect(m_clock, m_handler);
+    unref(m_clock);
+}
+
+void FramesDrawn::OnAfterPaint(void*, void* self)
+{
+    ++static_cast<FramesDrawn*>(self)->m_count;
 }

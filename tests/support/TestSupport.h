@@ -12,7 +12,14 @@
 #include <string>
 #include <vector>
 
+class wxDialog;
 class wxWindow;
+
+// How long a test waits for what the toolkit does in its own time (a frame
+// drawn, a key delivered, a file chooser's answer) before it calls it a
+// failure: far more than a machine many times slower than ours needs, since
+// only a test that fails waits it out.
+constexpr long kToolkitPatienceMs = 60000;
 
 struct ShownMessage
 {
@@ -29,7 +36,11 @@ class MessageBoxScript
 public:
     MessageBoxScript();
     ~MessageBoxScript();
-    void Answer(int button) { m_answers.push_back(button); }
+    void Answer(int button);
+    // The next box is shown on the screen, as the program shows it without a
+    // script, and once its modal loop runs act does to it what a user does
+    // (a key, its close box): the answer is the box's own.
+    void AnswerOnScreen(std::function<void(wxDialog& box)> act);
     // What the box's modal loop runs while the box is open, before the
     // answer: whatever comes due meanwhile. Empty: nothing.
     void WhileOpen(std::function<void()> meanwhile) { m_whileOpen = std::move(meanwhile); }
@@ -37,7 +48,8 @@ public:
     std::vector<wxString> Texts() const;
 
 private:
-    std::deque<int> m_answers;
+    using Answerer = std::function<int(const ShownMessage& box)>;
+    std::deque<Answerer> m_answers;
     std::vector<ShownMessage> m_shown;
     std::function<void()> m_whileOpen;
 };
@@ -149,6 +161,29 @@ bool WaitUntil(const std::function<bool()>& condition, long timeoutMs);
 // Raises a shown window and lets the toolkit draw it, which it does in its
 // own time: what the window shows a moment after it appeared.
 void LetDraw(wxWindow* window);
+
+// What a user's key does at a shown dialog: the key event the toolkit sends
+// to the dialog first (Escape, say, which the dialog takes as its cancel).
+void PressKeyAt(wxDialog& dialog, int keyCode);
+
+// Counts the frames the toolkit draws of a window's top-level window while
+// it lives: a frame lays out and draws whatever changed since the last one.
+class FramesDrawn
+{
+public:
+    explicit FramesDrawn(wxWindow* window);
+    ~FramesDrawn();
+    FramesDrawn(const FramesDrawn&) = delete;
+    FramesDrawn& operator=(const FramesDrawn&) = delete;
+
+    int Count() const { return m_count; }
+
+private:
+    static void OnAfterPaint(void* clock, void* self);
+    void* m_clock = nullptr;
+    unsigned long m_handler = 0;
+    int m_count = 0;
+};
 
 // Saves a screenshot of a shown top-level window as PNG into the build
 // folder, once it is drawn.

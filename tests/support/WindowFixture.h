@@ -4,7 +4,8 @@
 // (so the registry starts empty), a reset simulator, scripted message boxes,
 // a virtual clock and captured browser calls. The poll timer is stopped, so
 // tests drive its ticks; device commands run their progress dialog's task at
-// once by firing its work timer rather than waiting for it.
+// once by firing its work timer rather than waiting for it. No real timer
+// of the program's decides when anything happens in these tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,8 +29,11 @@
 #include "CommonTexts.h"
 #include "DialogTestSupport.h"
 #include "ProgressShell.h"
+#include "TaskDialogSupport.h"
 #include "TestSupport.h"
 #include "TolvanSim.h"
+
+#include <wx/modalhook.h>
 
 namespace windowtest {
 
@@ -138,7 +142,36 @@ struct DialogRun
     bool shown = false;
     bool ended = false;
     bool pollRunningDuring = true;
+    // The window's poll as the command left it.
+    bool pollRunningAfter = false;
+    int pollIntervalAfter = 0;
     std::vector<std::string> rows;  // log texts
+};
+
+// Takes each progress dialog whose modal loop begins while it lives: holds
+// its work timer at once, and hands the dialog to run from inside the loop.
+class ProgressDialogTaken : public wxModalDialogHook
+{
+public:
+    explicit ProgressDialogTaken(std::function<void(ProgressShell&)> run) : m_run(std::move(run))
+    {
+        Register();
+    }
+    ~ProgressDialogTaken() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (ProgressShell* progress = dynamic_cast<ProgressShell*>(dialog)) {
+            HoldWorkTimer(*progress);
+            progress->CallAfter([this, progress] { m_run(*progress); });
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::function<void(ProgressShell&)> m_run;
 };
 
 template <class Frame>
@@ -242,59 +275,42 @@ protected:
     }
 
     // The same for any action of the user's that may open the dialog, such
-    // as a button's click.
+    // as a button's click. The dialog is taken as its modal loop begins, its
+    // work timer held; from inside the loop its tick is fired, the task runs
+    // to its end in it, and Close is pressed.
     DialogRun RunAction(const std::function<void()>& act, const std::function<void(ProgressShell&)>& inspect = {},
                         const std::function<void(ProgressShell&)>& inspectEnded = {})
     {
         DialogRun run;
-        wxTimer watcher;
-        const wxLongLong start = wxGetLocalTimeMillis();
-        watcher.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            ProgressShell* dialog = OpenProgressDialog();
-            if (!dialog)
+        const ProgressDialogTaken taken([&](ProgressShell& dialog) {
+            run.shown = true;
+            run.pollRunningDuring = m_frame->WxTimer1->IsRunning();
+            if (inspect)
+                inspect(dialog);
+            wxTimerEvent tick(*dialog.WxTimer1);
+            dialog.GetEventHandler()->ProcessEvent(tick);
+            run.ended = dialog.TaskEnded() && dialog.WxButtonClose->IsEnabled();
+            for (long i = 0; i < dialog.WxListCtrl1->GetItemCount(); ++i)
+                run.rows.push_back(dialog.WxListCtrl1->GetItemText(i, 2).ToStdString());
+            if (!run.ended) {
+                dialog.EndModal(wxID_CANCEL);
                 return;
-            if (!run.shown) {
-                run.shown = true;
-                run.pollRunningDuring = m_frame->WxTimer1->IsRunning();
-                if (inspect)
-                    inspect(*dialog);
-                // The task runs in the work timer's first tick.
-                wxTimerEvent tick(*dialog->WxTimer1);
-                dialog->GetEventHandler()->ProcessEvent(tick);
             }
-            if (dialog->TaskEnded() && dialog->WxButtonClose->IsEnabled()) {
-                run.ended = true;
-                for (long i = 0; i < dialog->WxListCtrl1->GetItemCount(); ++i)
-                    run.rows.push_back(dialog->WxListCtrl1->GetItemText(i, 2).ToStdString());
-                watcher.Stop();
-                if (inspectEnded)
-                    inspectEnded(*dialog);
-                wxCommandEvent click(wxEVT_BUTTON, ProgressShell::ID_WXBUTTONCLOSE);
-                click.SetEventObject(dialog->WxButtonClose);
-                dialog->WxButtonClose->GetEventHandler()->ProcessEvent(click);
-            } else if (wxGetLocalTimeMillis() - start > kTaskTimeoutMs) {
-                watcher.Stop();
-                dialog->EndModal(wxID_CANCEL);
-            }
+            if (inspectEnded)
+                inspectEnded(dialog);
+            wxCommandEvent click(wxEVT_BUTTON, ProgressShell::ID_WXBUTTONCLOSE);
+            click.SetEventObject(dialog.WxButtonClose);
+            dialog.WxButtonClose->GetEventHandler()->ProcessEvent(click);
         });
-        watcher.Start(kWatchIntervalMs);
         act();
-        watcher.Stop();
-        EXPECT_TRUE(!run.shown || run.ended) << "the task did not end within the time-out";
+        EXPECT_TRUE(!run.shown || run.ended) << "the task did not end in the work timer's tick";
+        // A command restarts the poll once its dialog has closed; the poll is
+        // the tests' to drive, so it is noted and stopped again.
+        run.pollRunningAfter = m_frame->WxTimer1->IsRunning();
+        run.pollIntervalAfter = m_frame->WxTimer1->GetInterval();
+        m_frame->WxTimer1->Stop();
         return run;
     }
-
-    static ProgressShell* OpenProgressDialog()
-    {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (ProgressShell* dialog = dynamic_cast<ProgressShell*>(window))
-                if (dialog->IsModal())
-                    return dialog;
-        return nullptr;
-    }
-
-    static constexpr int kWatchIntervalMs = 5;
-    static constexpr long kTaskTimeoutMs = 30000;
 
     ScopedHome m_home;
     ScopedWorkingTree m_tree;
