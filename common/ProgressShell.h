@@ -153,8 +153,10 @@ protected:
     // Runs block(address) for address = 0, step, ... below size. After each
     // block Abort is polled; then the gauge moves to gaugeBase + address +
     // step and the dialog yields, at most ten times a second and after the
-    // last block. block logs its own rows when it fails. False when a block
-    // failed or the user aborted (the abort rows are logged here).
+    // last block, and Abort is polled again, so that one confirmed in the
+    // yield is taken before the next block. block logs its own rows when it
+    // fails. False when a block failed or the user aborted (the abort rows
+    // are logged here).
     bool RunBlocks(unsigned size, unsigned step, int gaugeBase,
                    const std::function<bool(unsigned address)>& block);
 

@@ -178,7 +178,8 @@ bool ProgressShell::RunBlocks(unsigned size, unsigned step, int gaugeBase,
         // drawn in one: move it when yielding, and after the last block.
         if (YieldDue() || address + step >= size) {
             WxGauge1->SetValue(gaugeBase + static_cast<int>(address + step));
-            YieldToEventLoop();
+            if (!YieldAndGoOn())
+                return false;
         }
     }
     return true;

@@ -568,9 +568,10 @@ TEST_F(TaskEngine, AConfirmedAbortStopsTheTaskBeforeTheNextStepThatTouchesTheChi
 }
 
 // A click on Abort arrives through the native event loop inside one of the
-// engine's yields (as the clock's ticks do); it takes effect after the next
-// block: that block is written, the gauge jumps to full, then power-off.
-TEST_F(TaskEngine, AbortClickedDuringTheWriteStopsAfterTheNextBlock)
+// engine's yields between two blocks (as the clock's ticks do); it takes
+// effect there: the blocks written before it stay, no further block is
+// written, the gauge jumps to full, then power-off.
+TEST_F(TaskEngine, AbortClickedDuringTheWriteStopsBeforeTheNextBlock)
 {
     Pic18Target& target = Insert("PIC18F4550");
     std::fill(flash.begin(), flash.begin() + spec.flashBytes, 0x00);
@@ -608,7 +609,7 @@ TEST_F(TaskEngine, AbortClickedDuringTheWriteStopsAfterTheNextBlock)
     EXPECT_EQ(boxes.Texts(), std::vector<wxString>{"Are you sure want to abort the Current Task?"});
     ASSERT_GE(writesWhenClicked, 3u);
     const std::size_t written = Sim().Count(tolvan::REQ_WRITE_FLASH);
-    EXPECT_EQ(written, writesWhenClicked + 1);
+    EXPECT_EQ(written, writesWhenClicked);
     EXPECT_LT(written, spec.flashBytes / 32);
     EXPECT_EQ(target.Flash()[(written - 1) * 32], 0x00);
     EXPECT_EQ(target.Flash()[written * 32], 0xFF);
