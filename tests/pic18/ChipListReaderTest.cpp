@@ -24,7 +24,11 @@ std::string Chip(const std::string& elements) { return "  <CHIP>" + elements + "
 class ChipListReaderTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_frame = new LumtrakFrm(nullptr); }
+    void SetUp() override
+    {
+        m_frame = new LumtrakFrm(nullptr);
+        m_frame->WxTimer1->Stop();  // no poll talks to the programmer meanwhile
+    }
     void TearDown() override { DestroyFrame(m_frame); }
 
     // Replaces the tree's chips.xml (nullptr: no file), empties the list and

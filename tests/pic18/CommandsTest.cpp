@@ -311,7 +311,7 @@ protected:
 
 TEST_F(NoChipListTest, ChipCommandsDoNothing)
 {
-    m_frame = new LumtrakFrm(nullptr);
+    CreateWindow();
     ASSERT_EQ(m_frame->SelectedChip(), nullptr);
     for (int id : std::initializer_list<int>{LumtrakFrm::ID_READ_FLASH, LumtrakFrm::ID_READ_EEPROM, LumtrakFrm::ID_READ_CONFIG,
                    LumtrakFrm::ID_READ_ALL, LumtrakFrm::ID_WRITE_FLASH, LumtrakFrm::ID_WRITE_EEPROM,

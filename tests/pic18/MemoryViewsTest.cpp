@@ -49,6 +49,7 @@ protected:
         SavePicture("Images/Placements/T40.bmp", 40, 20);
         SavePicture("Images/Placements/T28.bmp", 28, 14);
         m_frame = new LumtrakFrm(nullptr);
+        m_frame->WxTimer1->Stop();  // no poll talks to the programmer meanwhile
     }
     ~MemoryViewsTest() override { DestroyFrame(m_frame); }
 
