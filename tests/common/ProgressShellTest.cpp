@@ -3,6 +3,7 @@
 // engines run their phases in.
 #include "CommonTexts.h"
 #include "ProgressShell.h"
+#include "TaskDialogSupport.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -195,10 +196,8 @@ TEST_F(ProgressShellTest, AWaitServesTheEventLoopAndLastsAsLongAsAsked)
     int turnCount = 0;
     const EventLoopTurns slowTurns(clock, [&] {
         clock.Advance(30);
-        if (++turnCount == 5) {
-            wxCommandEvent click(wxEVT_BUTTON, ProgressShell::ID_WXBUTTONABORT);
-            dlg.WxButtonAbort->GetEventHandler()->ProcessEvent(click);
-        }
+        if (++turnCount == 5)
+            ClickAbort(dlg);
     });
     dlg.WaitServingEvents(500);
     const unsigned long waited = clock.ElapsedMs() - 1600;
@@ -286,14 +285,13 @@ TEST_F(ProgressShellTest, RowsFitTheTaskColumn)
 TEST_F(ProgressShellTest, AbortAsksEachTimeAndOnlyYesSetsTheFlag)
 {
     Shell dlg(frame);
-    wxCommandEvent click(wxEVT_BUTTON, ProgressShell::ID_WXBUTTONABORT);
 
     boxes.Answer(wxNO);
-    dlg.WxButtonAbort->GetEventHandler()->ProcessEvent(click);
+    ClickAbort(dlg);
     EXPECT_EQ(dlg.m_abort, 0);
 
     boxes.Answer(wxYES);
-    dlg.WxButtonAbort->GetEventHandler()->ProcessEvent(click);
+    ClickAbort(dlg);
     EXPECT_EQ(dlg.m_abort, 1);
 
     ASSERT_EQ(boxes.Shown().size(), 2u);

@@ -37,14 +37,6 @@ protected:
         return std::vector<wxString>(texts.begin() + static_cast<long>(first), texts.end());
     }
 
-    static std::vector<int> SentSince(std::size_t first)
-    {
-        std::vector<int> sent;
-        for (std::size_t i = first; i < Sim().Log().size(); ++i)
-            sent.push_back(Sim().Log()[i].request);
-        return sent;
-    }
-
     // Power-off: the target leaves programming mode.
     static constexpr int kEnd = tolvan::REQ_P16_END;
 };
@@ -177,7 +169,7 @@ TEST_F(AbortTest, EscapeOnAnEraseQuestionErasesNothing)
 
         EXPECT_EQ(BoxesSince(boxesBefore),
                   std::vector<wxString>{"EEPROM Memory will also be deleted along with Flash Memory\nContinue ?"});
-        EXPECT_EQ(SentSince(sentBeforeTheAnswer), std::vector<int>{kEnd});
+        EXPECT_EQ(RequestsSince(sentBeforeTheAnswer), std::vector<int>{kEnd});
         EXPECT_EQ(Rows(result.rows.end() - 5, result.rows.end()),
                   Join({{{'W', "Aborted by user"}}, PowerOffRows(), FailureEnd()}));
         EXPECT_FALSE(result.success);

@@ -181,12 +181,25 @@ private:
     std::vector<Sent> m_sent;
 };
 
-// Clicks the dialog's Abort button, as the user does.
-inline void ClickAbort(ProgressShell& dlg)
+// Clicks one of the dialog's buttons, as the user does.
+inline void ClickButton(wxButton* button)
 {
-    wxCommandEvent click(wxEVT_BUTTON, ProgressShell::ID_WXBUTTONABORT);
-    click.SetEventObject(dlg.WxButtonAbort);
-    dlg.WxButtonAbort->GetEventHandler()->ProcessEvent(click);
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+inline void ClickAbort(ProgressShell& dlg) { ClickButton(dlg.WxButtonAbort); }
+inline void ClickClose(ProgressShell& dlg) { ClickButton(dlg.WxButtonClose); }
+
+// The requests the simulated programmer has received since it had received
+// the first count.
+inline std::vector<int> RequestsSince(std::size_t first)
+{
+    const auto& log = tolvansim::Simulator::Instance().Log();
+    std::vector<int> sent;
+    for (std::size_t i = first; i < log.size(); ++i)
+        sent.push_back(log[i].request);
+    return sent;
 }
 
 // Clicks Abort at the first turn of the event loop at which clickNow holds
@@ -210,14 +223,7 @@ public:
 
     bool Clicked() const { return m_clicked; }
     // The requests the programmer has received since the click.
-    std::vector<int> SentSince() const
-    {
-        const auto& log = tolvansim::Simulator::Instance().Log();
-        std::vector<int> sent;
-        for (std::size_t i = m_sentBefore; i < log.size(); ++i)
-            sent.push_back(log[i].request);
-        return sent;
-    }
+    std::vector<int> SentSince() const { return RequestsSince(m_sentBefore); }
 
 private:
     bool m_clicked = false;
@@ -302,25 +308,17 @@ std::size_t AnswerAbortBeforeTheStart(Dialog& dlg, MessageBoxScript& boxes, int 
 // fails the test when the toolkit's patience has run out.
 inline int RunModalToTheEnd(ProgressShell& dlg, const std::function<void()>& onTurn = {})
 {
-    constexpr int kLookAgainMs = 50;
     const auto turn = [&](wxIdleEvent& event) {
         event.Skip();
         if (!dlg.IsModal())
             return;
         if (onTurn)
             onTurn();
-        if (dlg.TaskEnded() && dlg.WxButtonClose->IsEnabled()) {
-            wxCommandEvent click(wxEVT_BUTTON, ProgressShell::ID_WXBUTTONCLOSE);
-            click.SetEventObject(dlg.WxButtonClose);
-            dlg.WxButtonClose->GetEventHandler()->ProcessEvent(click);
-        }
+        if (dlg.TaskEnded() && dlg.WxButtonClose->IsEnabled())
+            ClickClose(dlg);
     };
+    // The loop idles after the task's event, and the end is noticed then.
     wxTheApp->Bind(wxEVT_IDLE, turn);
-    // The loop idles after the task's event, and the end is noticed then;
-    // this looks again now and then in case nothing else wakes it.
-    wxTimer look;
-    look.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxWakeUpIdle(); });
-    look.Start(kLookAgainMs);
     wxTimer giveUp;
     giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         ADD_FAILURE() << "the task did not end";

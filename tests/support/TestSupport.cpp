@@ -26,31 +26,29 @@ constexpr unsigned long kWaitPollMs = 2;
 
 }  // namespace
 
-namespace {
-
-// Does act to the next modal dialog once its modal loop runs, while it lives.
-class ActOnNextModal : public wxModalDialogHook
+class ModalLoopsTaken::Hook : public wxModalDialogHook
 {
 public:
-    explicit ActOnNextModal(std::function<void(wxDialog&)> act) : m_act(std::move(act)) { Register(); }
-    ~ActOnNextModal() override { Unregister(); }
+    explicit Hook(Take take) : m_take(std::move(take)) { Register(); }
+    ~Hook() override { Unregister(); }
 
 protected:
     int Enter(wxDialog* dialog) override
     {
-        if (m_act) {
-            dialog->CallAfter([act = std::move(m_act), dialog] { act(*dialog); });
-            m_act = nullptr;
-        }
-        return wxID_NONE;
+        // Queued to the dialog: it runs once the dialog's loop serves events.
+        if (std::function<void()> inLoop = m_take(*dialog))
+            dialog->CallAfter(std::move(inLoop));
+        return wxID_NONE;  // the dialog is shown as the program asked
     }
     void Exit(wxDialog*) override {}
 
 private:
-    std::function<void(wxDialog&)> m_act;
+    Take m_take;
 };
 
-}  // namespace
+ModalLoopsTaken::ModalLoopsTaken(Take take) : m_hook(new Hook(std::move(take))) {}
+
+ModalLoopsTaken::~ModalLoopsTaken() { delete m_hook; }
 
 MessageBoxScript::MessageBoxScript()
 {
@@ -76,7 +74,13 @@ void MessageBoxScript::Answer(int button)
 void MessageBoxScript::AnswerOnScreen(std::function<void(wxDialog& box)> act)
 {
     m_answers.push_back([act = std::move(act)](const ShownMessage& box) {
-        const ActOnNextModal user(act);
+        bool taken = false;
+        const ModalLoopsTaken user([&](wxDialog& shown) -> std::function<void()> {
+            if (taken)
+                return {};
+            taken = true;
+            return [&act, &shown] { act(shown); };
+        });
         return services::ShowMessageBox(box.text, box.caption, box.style, box.parent);
     });
 }

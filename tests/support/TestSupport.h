@@ -162,6 +162,23 @@ bool WaitUntil(const std::function<bool()>& condition, long timeoutMs);
 // own time: what the window shows a moment after it appeared.
 void LetDraw(wxWindow* window);
 
+// While it lives, takes each dialog whose modal loop is about to begin:
+// take(dialog) may act on it at once, and returns what to run inside the
+// running loop (or nothing). The loop then runs as the program started it.
+class ModalLoopsTaken
+{
+public:
+    using Take = std::function<std::function<void()>(wxDialog& dialog)>;
+    explicit ModalLoopsTaken(Take take);
+    ~ModalLoopsTaken();
+    ModalLoopsTaken(const ModalLoopsTaken&) = delete;
+    ModalLoopsTaken& operator=(const ModalLoopsTaken&) = delete;
+
+private:
+    class Hook;
+    Hook* m_hook;
+};
+
 // What a user's key does at a shown dialog: the key event the toolkit sends
 // to the dialog first (Escape, say, which the dialog takes as its cancel).
 void PressKeyAt(wxDialog& dialog, int keyCode);

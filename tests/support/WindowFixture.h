@@ -33,8 +33,6 @@
 #include "TestSupport.h"
 #include "TolvanSim.h"
 
-#include <wx/modalhook.h>
-
 namespace windowtest {
 
 namespace fs = std::filesystem;
@@ -148,32 +146,6 @@ struct DialogRun
     std::vector<std::string> rows;  // log texts
 };
 
-// Takes each progress dialog whose modal loop begins while it lives: holds
-// its work timer at once, and hands the dialog to run from inside the loop.
-class ProgressDialogTaken : public wxModalDialogHook
-{
-public:
-    explicit ProgressDialogTaken(std::function<void(ProgressShell&)> run) : m_run(std::move(run))
-    {
-        Register();
-    }
-    ~ProgressDialogTaken() override { Unregister(); }
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        if (ProgressShell* progress = dynamic_cast<ProgressShell*>(dialog)) {
-            HoldWorkTimer(*progress);
-            progress->CallAfter([this, progress] { m_run(*progress); });
-        }
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    std::function<void(ProgressShell&)> m_run;
-};
-
 template <class Frame>
 class WindowFixture : public ::testing::Test
 {
@@ -282,7 +254,7 @@ protected:
                         const std::function<void(ProgressShell&)>& inspectEnded = {})
     {
         DialogRun run;
-        const ProgressDialogTaken taken([&](ProgressShell& dialog) {
+        const auto runTask = [&](ProgressShell& dialog) {
             run.shown = true;
             run.pollRunningDuring = m_frame->WxTimer1->IsRunning();
             if (inspect)
@@ -298,9 +270,14 @@ protected:
             }
             if (inspectEnded)
                 inspectEnded(dialog);
-            wxCommandEvent click(wxEVT_BUTTON, ProgressShell::ID_WXBUTTONCLOSE);
-            click.SetEventObject(dialog.WxButtonClose);
-            dialog.WxButtonClose->GetEventHandler()->ProcessEvent(click);
+            ClickClose(dialog);
+        };
+        const ModalLoopsTaken taken([&](wxDialog& shown) -> std::function<void()> {
+            ProgressShell* dialog = dynamic_cast<ProgressShell*>(&shown);
+            if (dialog == nullptr)
+                return {};
+            HoldWorkTimer(*dialog);
+            return [&runTask, dialog] { runTask(*dialog); };
         });
         act();
         EXPECT_TRUE(!run.shown || run.ended) << "the task did not end in the work timer's tick";
