@@ -107,6 +107,10 @@ protected:
     // it touches the programmer), after every block, and before every step
     // that erases, writes or reads the chip after the event loop was served.
     bool AbortPolled();
+    // Whether the user has confirmed Abort, without the abort rows: for a
+    // device sequence that stops early and leaves the rows to the engine's
+    // next AbortPolled.
+    bool AbortConfirmed() const { return m_abort != 0; }
     // Logs the search for the programmer around identify(); false (with the
     // rows saying so) when none answered.
     bool IdentifyProgrammer(const std::function<bool()>& identify);

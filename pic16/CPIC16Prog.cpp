@@ -83,12 +83,12 @@ std::uint16_t PackBytes(unsigned low, unsigned high)
 
 }  // namespace
 
-void CPIC16Prog::Wait(unsigned long ms)
+bool CPIC16Prog::Wait(unsigned long ms)
 {
     if (m_waiter)
-        m_waiter(ms);
-    else
-        services::SleepMilliseconds(ms);
+        return m_waiter(ms);
+    services::SleepMilliseconds(ms);
+    return true;
 }
 
 // --- buffer requests ---
@@ -268,8 +268,10 @@ std::uint32_t CPIC16Prog::EraseFlash(bool eraseExtra, std::uint32_t mode)
         if (!SerialWrite(tolvan::CMD_LOAD_DATA_PM, tolvan::kPic16FieldDataBits) ||
             !SerialCmdOnly(tolvan::CMD_BULK_ERASE_PM))
             return kEraseFailed;
-        Wait(kBulkErasePmMs);
-        if (eraseExtra && !SerialCmdOnly(tolvan::CMD_BEGIN_PROG))
+        const bool goOn = Wait(kBulkErasePmMs);
+        // Where Begin Programming starts the erase, a stop before it spares
+        // the chip; otherwise the erase is under way and is let settle.
+        if (eraseExtra && (!goOn || !SerialCmdOnly(tolvan::CMD_BEGIN_PROG)))
             return kEraseFailed;
         Wait(kFlashEraseSettleMs);
         return kSequenceDone;
@@ -313,8 +315,8 @@ bool CPIC16Prog::CodeProtectDisable()
     if (!SerialCmdOnly(tolvan::CMD_ERASE_SETUP1) || !SerialCmdOnly(tolvan::CMD_ERASE_SETUP2) ||
         !SerialCmdOnly(tolvan::CMD_BEGIN_PROG))
         return false;
-    Wait(kCodeProtectDisableMs);
-    return SerialCmdOnly(tolvan::CMD_ERASE_SETUP1) && SerialCmdOnly(tolvan::CMD_ERASE_SETUP2);
+    return Wait(kCodeProtectDisableMs) && SerialCmdOnly(tolvan::CMD_ERASE_SETUP1) &&
+           SerialCmdOnly(tolvan::CMD_ERASE_SETUP2);
 }
 
 // --- configuration word ---
@@ -338,17 +340,29 @@ int CPIC16Prog::ReadConfig()
 
 bool CPIC16Prog::ReadConfig(std::uint16_t* word)
 {
+    if (ReEnterProgramming())
+        return ReadConfigAtEntry(word);
+    *word = 0;
+    return false;
+}
+
+bool CPIC16Prog::WriteConfig(std::int32_t word)
+{
+    return ReEnterProgramming() && WriteConfigAtEntry(word);
+}
+
+bool CPIC16Prog::ReadConfigAtEntry(std::uint16_t* word)
+{
     std::uint16_t field = 0;
-    const bool read = ReEnterProgramming() && GoToConfigWord(0) &&
-                      SerialRead(tolvan::CMD_READ_DATA_PM, &field) == 1;
+    const bool read = GoToConfigWord(0) && SerialRead(tolvan::CMD_READ_DATA_PM, &field) == 1;
     // A word that did not arrive reads as 0: fully protected.
     *word = read ? static_cast<std::uint16_t>(field >> 1) : 0;
     return read;
 }
 
-bool CPIC16Prog::WriteConfig(std::int32_t word)
+bool CPIC16Prog::WriteConfigAtEntry(std::int32_t word)
 {
-    if (!ReEnterProgramming() || !GoToConfigWord(0) ||
+    if (!GoToConfigWord(0) ||
         !SerialWrite(tolvan::CMD_LOAD_DATA_PM, tolvan::Pic16Field(static_cast<std::uint32_t>(word))) ||
         !SerialCmdOnly(tolvan::CMD_BEGIN_PROG))
         return false;

@@ -22,8 +22,11 @@ class CPIC16Prog : public ProgrammerLink
 public:
     // How the link waits between the steps of its sequences. It sleeps,
     // unless whoever drives it lends a wait of its own for a while: the
-    // progress dialog lends one that keeps the dialog live for its task.
-    using Waiter = std::function<void(unsigned long ms)>;
+    // progress dialog lends one that keeps the dialog live for its task. A
+    // lent wait is always waited in full; it answers whether the sequence
+    // may go on, and an erase sequence told no sends nothing more (the rest
+    // of a re-entry into programming mode is still sent).
+    using Waiter = std::function<bool(unsigned long ms)>;
     class WaiterLoan
     {
     public:
@@ -66,9 +69,10 @@ public:
     int SerialCmdOnly(std::uint8_t command);
 
     // Erase sequences: 1 for modes 0 and 1 once every step went through; 0
-    // at the first step that failed or was not confirmed, after which nothing
-    // more is sent (a failed transfer has shown its box, an unconfirmed one
-    // shows none). Any other mode sends nothing and is returned as it is.
+    // at the first step that failed or was not confirmed, or at a wait after
+    // which the lent wait said not to go on, after which nothing more is
+    // sent (a failed transfer has shown its box, an unconfirmed one shows
+    // none). Any other mode sends nothing and is returned as it is.
     static constexpr std::uint32_t kEraseFailed = 0;
     std::uint32_t EraseFlash(bool eraseExtra, std::uint32_t mode);
     std::uint32_t EraseEEPROM(bool eraseExtra, std::uint32_t mode);
@@ -85,9 +89,15 @@ public:
     // not confirmed, so that Begin Programming never follows a load that did
     // not arrive (it would program whatever the latch held).
     bool WriteConfig(std::int32_t word);
+    // The same read and write without the re-entry, in the programming mode
+    // entered last, whose address must still be at the start of memory: for
+    // a caller that re-enters itself and may stop before the word is touched.
+    bool ReadConfigAtEntry(std::uint16_t* word);
+    bool WriteConfigAtEntry(std::int32_t word);
 
 private:
-    void Wait(unsigned long ms);
+    // Waits ms; false when the lent wait says the sequence is not to go on.
+    bool Wait(unsigned long ms);
     int BlockWrite(std::uint8_t request, unsigned bpoCmd, unsigned tProg, unsigned endpCmd,
                    unsigned endProg, const usblink::ErrorBox& box);
     // A request without data stage whose failure shows its box and then the

@@ -74,12 +74,16 @@ private:
     // side; false when it failed or the user has confirmed Abort meanwhile,
     // so that no erase follows an Abort.
     bool ReEnterForErase();
-    // False, with the not-responding rows, for an erase sequence that failed.
+    // False, with the abort rows, when the user has confirmed Abort during
+    // or at the end of an erase sequence; false, with the not-responding
+    // rows, for a sequence that failed.
     bool EraseWentThrough(std::uint32_t eraseResult);
     // The memories whose code protection an erase must have lifted.
     enum class Protection { Flash, Eeprom, Both };
-    // Reads the configuration word again after an erase; false, with a row
-    // for each, when any of the memories still reads protected.
+    // Reads the configuration word again after an erase, from a fresh
+    // entry; false, with a row for each, when any of the memories still reads
+    // protected, or (with the abort rows) when the user has confirmed Abort
+    // during the re-entry.
     bool ProtectionLifted(Protection memories);
     void EndErase(const char* successRow);
     // Programming mode again, back at the start of every memory; false (with

@@ -5,9 +5,11 @@
 // An erase reports success only when every step of it went through and no
 // memory it set out to clear of code protection still reads protected: a
 // chip left protected would read back zeros and take no program. An Abort
-// confirmed at any time before the erase command spares the chip: it is
-// checked at the phase's start, after the security test and after every
-// wait that precedes the erase.
+// confirmed at any time before an erase command spares the chip: it is
+// checked at the phase's start, before and after the security test's
+// re-entry, after every wait that precedes the erase, between the erase
+// sequences, and (through the link's waits) inside a sequence before each
+// command that follows a wait.
 #include "pic16/ProgressDlg.h"
 
 #include "CommonTexts.h"
@@ -136,10 +138,16 @@ bool ProgressDlg::TestSecurity(std::uint16_t* word)
     if (AbortPolled())
         return false;
     Message(lumtraktexts::kTestingSecurity);
-    // The link gives 0 for a word it could not read.
-    *word = static_cast<std::uint16_t>(m_prog->ReadConfig());
-    // The read re-enters programming mode, which serves the event loop.
-    return !AbortPolled();
+    // The re-entry serves the event loop: an Abort confirmed during it is
+    // taken before the word is read.
+    const bool entered = m_prog->ReEnterProgramming() != 0;
+    if (AbortPolled())
+        return false;
+    // A word that could not be read is 0: fully protected, so whatever would
+    // also be wiped is asked about.
+    if (!entered || !m_prog->ReadConfigAtEntry(word))
+        *word = 0;
+    return true;
 }
 
 bool ProgressDlg::UserAgrees(const char* question)
@@ -170,6 +178,10 @@ bool ProgressDlg::ReEnterForErase()
 
 bool ProgressDlg::EraseWentThrough(std::uint32_t eraseResult)
 {
+    // A sequence stopped in its waits for an Abort, or one at whose end the
+    // user has confirmed Abort: the task ends there, before the next erase.
+    if (AbortPolled())
+        return false;
     if (eraseResult != CPIC16Prog::kEraseFailed)
         return true;
     LogNotResponding();
@@ -179,7 +191,9 @@ bool ProgressDlg::EraseWentThrough(std::uint32_t eraseResult)
 bool ProgressDlg::ProtectionLifted(Protection memories)
 {
     std::uint16_t word = 0;
-    if (!m_prog->ReadConfig(&word)) {
+    if (!ReEnter())
+        return false;
+    if (!m_prog->ReadConfigAtEntry(&word)) {
         LogNotResponding();
         return false;
     }

@@ -64,8 +64,12 @@ bool ProgressDlg::RunTask()
     if (!IdentifyProgrammer(identify) || !CheckChipRecord(m_chip))
         return false;
     // The link's own waits, up to 1.6 s at each entry into programming mode,
-    // keep the dialog live too.
-    const CPIC16Prog::WaiterLoan liveWaits(*m_prog, [this](unsigned long ms) { WaitServingEvents(ms); });
+    // keep the dialog live too, and an erase sequence sends nothing more once
+    // the user has confirmed Abort during one of them.
+    const CPIC16Prog::WaiterLoan liveWaits(*m_prog, [this](unsigned long ms) {
+        WaitServingEvents(ms);
+        return !AbortConfirmed();
+    });
     ChooseVoltage();
     if (!PowerOn([this] { return m_prog->EnterProgramming() != 0; }, kPowerOnSettleMs))
         return false;
@@ -193,18 +197,20 @@ bool ProgressDlg::VerifyEepromPhase()
     return true;
 }
 
-// The link re-enters programming mode itself for the configuration word.
+// The configuration word is reached from a fresh entry into programming
+// mode, whose waits serve the event loop: an Abort confirmed during them is
+// taken before the word is touched.
 bool ProgressDlg::ReadConfigPhase()
 {
     SetPercent(commontexts::kPercentZero);
     if (!BeginPhase(commontexts::kReadingConfig, commontexts::kReadingConfig, kConfigGaugeRange) ||
-        !WaitAndGoOn(kConfigSettleMs))
+        !WaitAndGoOn(kConfigSettleMs) || !ReEnter())
         return false;
 
     // A word that never arrived is not handed out: written back, its zeros
     // would code-protect the chip.
     std::uint16_t word = 0;
-    if (!m_prog->ReadConfig(&word)) {
+    if (!m_prog->ReadConfigAtEntry(&word)) {
         LogNotResponding();
         return false;
     }
@@ -222,12 +228,12 @@ bool ProgressDlg::WriteConfigPhase()
     if (!BeginPhase(commontexts::kWritingConfig,
                     wxString::Format(lumtraktexts::kWritingConfigFormat, m_configWord),
                     kConfigGaugeRange) ||
-        !WaitAndGoOn(kConfigSettleMs))
+        !WaitAndGoOn(kConfigSettleMs) || !ReEnter())
         return false;
 
     // There is no read-back: a step that did not go through is all there is
     // to report.
-    if (!m_prog->WriteConfig(m_configWord)) {
+    if (!m_prog->WriteConfigAtEntry(m_configWord)) {
         LogNotResponding();
         return false;
     }

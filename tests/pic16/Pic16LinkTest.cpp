@@ -296,6 +296,50 @@ TEST_F(Pic16LinkTest, EraseSequencesSendTheirCommandsAndWaits)
     }
 }
 
+// A lent wait that says not to go on (the dialog's, once the user has
+// confirmed Abort) is still waited in full; after it an erase sequence sends
+// nothing more and fails, while an erase already under way settles and a
+// re-entry into programming mode goes through, so the chip is never left
+// half powered up.
+TEST_F(Pic16LinkTest, ALentWaitThatSaysStopEndsAnEraseSequenceBeforeItsNextCommand)
+{
+    const struct
+    {
+        const char* name;
+        std::function<std::uint32_t(CPIC16Prog&)> call;
+        std::uint32_t result;
+        std::size_t sent;
+        std::vector<unsigned long> waited;
+    } cases[] = {
+        {"flash bulk, extra: no Begin Programming", [](CPIC16Prog& l) { return l.EraseFlash(true, 0); }, 0, 2,
+         {100}},
+        {"flash bulk: the erase under way settles", [](CPIC16Prog& l) { return l.EraseFlash(false, 0); }, 1, 2,
+         {100, 500}},
+        {"flash protect off: no closing setups", [](CPIC16Prog& l) { return l.EraseFlash(false, 1); }, 0, 4,
+         {16}},
+        {"EEPROM protect off: no closing setups", [](CPIC16Prog& l) { return l.EraseEEPROM(false, 1); }, 0, 4,
+         {16}},
+        {"chip protect off: no closing setups", [](CPIC16Prog& l) { return l.ChipErase(1); }, 0, 1 + 7 + 3,
+         {16}},
+        {"chip erase: its wait ends it", [](CPIC16Prog& l) { return l.ChipErase(0); }, 1, 1, {10}},
+        {"re-entry", [](CPIC16Prog& l) { return static_cast<std::uint32_t>(l.ReEnterProgramming()); }, 1, 4,
+         {100, 500, 500, 500}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.ClearLog();
+        std::vector<unsigned long> waited;
+        const CPIC16Prog::WaiterLoan stopAsked(link, [&waited](unsigned long ms) {
+            waited.push_back(ms);
+            return false;
+        });
+        EXPECT_EQ(c.call(link), c.result);
+        EXPECT_EQ(sim.Log().size(), c.sent);
+        EXPECT_EQ(waited, c.waited);
+        EXPECT_TRUE(clock.Sleeps().empty()) << "the lent wait is the only one";
+    }
+}
+
 // An erase or configuration sequence stops at its first step that fails (its
 // box is shown) or that the programmer does not confirm (no box): nothing
 // after it goes out, so no Begin Programming follows a load that did not
