@@ -82,6 +82,9 @@ void CHexReportDlg::CreateGUIControls()
           static_cast<wxWindow*>(WxStaticBox1)})
         control->SetFont(font);
 
+    // OK is the report's only answer: Escape presses it too.
+    SetEscapeId(ID_WXBUTTONOK);
+
     SetTitle(commontexts::kReportTitle);
     SetIcon(wxNullIcon);
     // Under GTK the size is set after creation, never in the constructor.

@@ -66,8 +66,9 @@ void CSaveOptionDlg::CreateGUIControls()
     for (wxWindow* box : {static_cast<wxWindow*>(WxCheckID), static_cast<wxWindow*>(WxCheckConfig),
                           static_cast<wxWindow*>(WxCheckEEPROM), static_cast<wxWindow*>(WxCheckFlash)})
         GrowToBestSize(box);
-    // Enter confirms the choice, wherever the focus is.
+    // Enter confirms the choice, wherever the focus is; Escape cancels it.
     WxButtonOk->SetDefault();
+    SetEscapeId(ID_WXBUTTONCANCEL);
 
     SetTitle(commontexts::kSaveWhatTitle);
     SetIcon(wxNullIcon);

@@ -162,4 +162,12 @@ TEST_F(LumtrakHexTest, DataBeyondTheChipIsLoadedWithAWarning)
     EXPECT_EQ(m_boxes.Shown().size(), boxes);
 }
 
+// Escape, pressed at the report or at "Save What ?", ends each as the
+// dialog's own button for it does.
+TEST_F(LumtrakHexTest, EscapeClosesTheReportAndCancelsTheSaveOptions)
+{
+    Create();
+    ExpectEscapeEndsTheHexDialogs();
+}
+
 }  // namespace

@@ -498,4 +498,12 @@ TEST_F(HexCommandsTest, SaveRefusalsAndFailures)
     EXPECT_FALSE(fs::exists(folder));
 }
 
+// Escape, pressed at the report or at "Save What ?", ends each as the
+// dialog's own button for it does.
+TEST_F(HexCommandsTest, EscapeClosesTheReportAndCancelsTheSaveOptions)
+{
+    Create(k4550);
+    ExpectEscapeEndsTheHexDialogs();
+}
+
 }  // namespace

@@ -28,6 +28,15 @@ public:
 
 protected:
     void ReportFailure(const wxString& message) override { ADD_FAILURE() << message; }
+
+    // A dialog that the test has taken on screen, to act on it as a user
+    // does, is shown as the program asked.
+    int Enter(wxDialog* dialog) override
+    {
+        if (ModalLoopsTaken::OnScreen(*dialog))
+            return wxID_NONE;
+        return wxTestingModalHook::Enter(dialog);
+    }
 };
 
 // The GTK file chooser takes a path asynchronously: the answer lets the

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -29,24 +30,44 @@ constexpr unsigned long kWaitPollMs = 2;
 class ModalLoopsTaken::Hook : public wxModalDialogHook
 {
 public:
-    explicit Hook(Take take) : m_take(std::move(take)) { Register(); }
+    Hook(Take take, Ended ended) : m_take(std::move(take)), m_ended(std::move(ended)) { Register(); }
     ~Hook() override { Unregister(); }
+
+    static std::set<const wxDialog*>& OnScreen()
+    {
+        static std::set<const wxDialog*> dialogs;
+        return dialogs;
+    }
 
 protected:
     int Enter(wxDialog* dialog) override
     {
         // Queued to the dialog: it runs once the dialog's loop serves events.
-        if (std::function<void()> inLoop = m_take(*dialog))
+        if (std::function<void()> inLoop = m_take(*dialog)) {
+            m_taken.insert(dialog);
+            OnScreen().insert(dialog);
             dialog->CallAfter(std::move(inLoop));
+        }
         return wxID_NONE;  // the dialog is shown as the program asked
     }
-    void Exit(wxDialog*) override {}
+    void Exit(wxDialog* dialog) override
+    {
+        if (m_taken.erase(dialog) == 0)
+            return;
+        OnScreen().erase(dialog);
+        if (m_ended)
+            m_ended(*dialog);
+    }
 
 private:
     Take m_take;
+    Ended m_ended;
+    std::set<const wxDialog*> m_taken;
 };
 
-ModalLoopsTaken::ModalLoopsTaken(Take take) : m_hook(new Hook(std::move(take))) {}
+ModalLoopsTaken::ModalLoopsTaken(Take take, Ended ended) : m_hook(new Hook(std::move(take), std::move(ended))) {}
+
+bool ModalLoopsTaken::OnScreen(const wxDialog& dialog) { return Hook::OnScreen().count(&dialog) != 0; }
 
 ModalLoopsTaken::~ModalLoopsTaken() { delete m_hook; }
 

@@ -164,13 +164,20 @@ void LetDraw(wxWindow* window);
 
 // While it lives, takes each dialog whose modal loop is about to begin:
 // take(dialog) may act on it at once, and returns what to run inside the
-// running loop (or nothing). The loop then runs as the program started it.
+// running loop (or nothing). The loop then runs as the program started it,
+// and ended(dialog), when given, sees a dialog it ran something in as that
+// loop ends, with the dialog's return code set.
 class ModalLoopsTaken
 {
 public:
     using Take = std::function<std::function<void()>(wxDialog& dialog)>;
-    explicit ModalLoopsTaken(Take take);
+    using Ended = std::function<void(wxDialog& dialog)>;
+    explicit ModalLoopsTaken(Take take, Ended ended = {});
     ~ModalLoopsTaken();
+    // Whether some ModalLoopsTaken runs something in the dialog's loop: the
+    // dialog is on screen for the test to act on, as a user does, and no
+    // scripted answer (wxTEST_DIALOG) is meant for it.
+    static bool OnScreen(const wxDialog& dialog);
     ModalLoopsTaken(const ModalLoopsTaken&) = delete;
     ModalLoopsTaken& operator=(const ModalLoopsTaken&) = delete;
 

@@ -18,6 +18,7 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <filesystem>
@@ -287,6 +288,87 @@ protected:
         run.pollIntervalAfter = m_frame->WxTimer1->GetInterval();
         m_frame->WxTimer1->Stop();
         return run;
+    }
+
+    // What a dialog's modal loop ended with when the key pressed at it did
+    // not end it, and when the dialog was never shown.
+    static constexpr int kKeyIgnored = -100;
+    static constexpr int kNeverShown = -101;
+
+    // Runs command; the dialog titled title, once its modal loop runs, gets
+    // the key from the keyboard, as a user presses it. Returns what the
+    // dialog's modal loop ended with.
+    int PressKeyAtDialog(const wxString& title, int key, const std::function<void()>& command)
+    {
+        int endedWith = kNeverShown;
+        wxTimer giveUp;
+        const ModalLoopsTaken user(
+            [&](wxDialog& dialog) -> std::function<void()> {
+                if (dialog.GetTitle() != title)
+                    return {};
+                return [&, key] {
+                    dialog.Raise();  // without a window manager the dialog gets no focus by itself
+                    ProcessPendingEvents();
+                    wxWindow* focus = wxWindow::FindFocus();
+                    EXPECT_TRUE(focus != nullptr && wxGetTopLevelParent(focus) == &dialog);
+                    giveUp.Bind(wxEVT_TIMER, [&dialog](wxTimerEvent&) { dialog.EndModal(kKeyIgnored); });
+                    giveUp.StartOnce(kToolkitPatienceMs);
+                    wxUIActionSimulator keyboard;
+                    keyboard.Char(key);
+                };
+            },
+            [&](wxDialog& dialog) { endedWith = dialog.GetReturnCode(); });
+        command();
+        giveUp.Stop();
+        return endedWith;
+    }
+
+    // Escape at the File commands' own dialogs: it closes the HEX report
+    // after File > Open as OK does, and the file is loaded; it cancels "Save
+    // What ?" as Cancel does, and nothing is saved.
+    void ExpectEscapeEndsTheHexDialogs()
+    {
+        const fs::path file = WriteTestFile("escape.hex", ":0400000001020304F2\n:00000001FF\n");
+        const fs::path out = NewFolder() / "never.hex";
+        int endedWith = kNeverShown;
+        const struct
+        {
+            const char* title;
+            std::function<void()> command;  // with the other dialogs answered
+            int endedWith;
+            std::function<void()> expectAfter;
+        } cases[] = {
+            {commontexts::kReportTitle,
+             [&] {
+                 wxTEST_DIALOG(endedWith = PressKeyAtDialog(commontexts::kReportTitle, WXK_ESCAPE,
+                                                            [&] { Command(Frame::ID_FILE_OPEN); }),
+                               FileChosen(file.string()));
+             },
+             wxID_OK,
+             [&] {
+                 EXPECT_TRUE(m_frame->GetTitle().Contains(file.string())) << m_frame->GetTitle();
+                 EXPECT_EQ(m_frame->m_flash[0], 0x01);
+             }},
+            {commontexts::kSaveWhatTitle,
+             [&] {
+                 // Taken for OK, the save would go on to this file.
+                 wxTEST_DIALOG(endedWith = PressKeyAtDialog(commontexts::kSaveWhatTitle, WXK_ESCAPE,
+                                                            [&] { Command(Frame::ID_FILE_SAVE); }),
+                               FileChosen(out.string()).Optional());
+             },
+             wxID_CANCEL,
+             [&] {
+                 EXPECT_FALSE(fs::exists(out));
+                 EXPECT_TRUE(m_boxes.Shown().empty());
+             }},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.title);
+            endedWith = kNeverShown;
+            c.command();
+            EXPECT_EQ(endedWith, c.endedWith);
+            c.expectAfter();
+        }
     }
 
     ScopedHome m_home;
