@@ -277,6 +277,46 @@ TEST_F(EraseTask, AnEraseThatLeavesTheChipProtectedFails)
     }
 }
 
+// What each whole-chip erase clears: both memories always; the
+// configuration word only where the chip erase runs, that is on a protected
+// chip and in the forced erase of a chip that has one.
+TEST_F(EraseTask, WhatEachChipEraseLeavesOfTheConfigurationWord)
+{
+    constexpr std::uint16_t kOwnWord = 0x3F7A;        // protects nothing
+    constexpr std::uint16_t kProtectedWord = 0x1E7A;  // CP and CPD on
+    struct Case
+    {
+        const char* what;
+        const char* chipName;
+        std::uint16_t wordBefore;
+        int task;
+        std::uint16_t wordAfter;
+    };
+    const Case cases[] = {
+        {"Chip Erase of an unprotected chip", "PIC16F877A", kOwnWord, TASK_ERASE_FLASH | TASK_ERASE_EEPROM,
+         kOwnWord},
+        {"Chip Erase of a protected chip", "PIC16F877A", kProtectedWord, TASK_ERASE_FLASH | TASK_ERASE_EEPROM,
+         0x3FFF},
+        {"forced erase of a chip with chip erase", "PIC16F877A", kOwnWord, TASK_FORCED_ERASE, 0x3FFF},
+        {"forced erase of a chip without", "PIC16F628A", kOwnWord, TASK_FORCED_ERASE, kOwnWord},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sim().Reset();
+        Pic16Target& target = Insert(c.chipName);
+        PresetProgram(target);
+        target.ConfigWord() = c.wordBefore;
+
+        EXPECT_TRUE(Run(c.task).success);
+        EXPECT_EQ(target.ConfigWord(), c.wordAfter);
+        for (std::uint32_t word = 0; word < target.Flash().size() / 2; ++word)
+            ASSERT_EQ(target.Word(word), kPic16BlankWord) << "flash word " << word;
+        EXPECT_TRUE(std::all_of(target.Eeprom().begin(), target.Eeprom().end(),
+                                [](std::uint8_t b) { return b == kBlankByte; }))
+            << "EEPROM not blank";
+    }
+}
+
 // A stuck EEPROM cell: the verify names the EEPROM's own location.
 TEST_F(EraseTask, EepromVerifyMismatchNamesTheEeprom)
 {
