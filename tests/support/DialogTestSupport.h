@@ -52,7 +52,9 @@ protected:
         if (m_result != wxID_OK)
             return m_result;
         dialog->SetPath(m_path);
-        WaitUntil([&] { return dialog->GetPath() == m_path; }, kToolkitPatienceMs);
+        if (!WaitUntil([&] { return dialog->GetPath() == m_path; }, kToolkitPatienceMs))
+            ADD_FAILURE() << "the file chooser never took " << m_path << ": it holds \"" << dialog->GetPath()
+                          << "\"";
         return m_result;
     }
 
