@@ -106,7 +106,8 @@ TEST_F(AbortTest, AConfirmedAbortStopsTheTaskBeforeTheNextStepThatTouchesTheChip
         {"in the waits after the forced erase's flash erase", "PIC16F628A", TASK_FORCED_ERASE,
          "Erasing Chip (Forced) ...", {tolvan::REQ_P16_SERIAL_CMD, tolvan::CMD_BULK_ERASE_PM},
          {{'M', "Erasing Chip (Forced) ..."}, aborted}, {kEnd}, 0, kEeprom},
-        // A chip whose bulk erase starts only with Begin Programming.
+        // The simulated 84A: no chip erase, and a bulk erase that starts
+        // only with Begin Programming.
         {"between the forced erase's flash bulk erase and its Begin Programming", "PIC16F84A",
          TASK_FORCED_ERASE, "Erasing Chip (Forced) ...", {tolvan::REQ_P16_SERIAL_CMD, tolvan::CMD_BULK_ERASE_PM},
          {{'M', "Erasing Chip (Forced) ..."}, aborted}, {kEnd}, 0, kBoth},

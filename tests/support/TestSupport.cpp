@@ -31,7 +31,13 @@ class ModalLoopsTaken::Hook : public wxModalDialogHook
 {
 public:
     Hook(Take take, Ended ended) : m_take(std::move(take)), m_ended(std::move(ended)) { Register(); }
-    ~Hook() override { Unregister(); }
+    ~Hook() override
+    {
+        // A loop still running when its taker goes is no longer on screen for it.
+        for (const wxDialog* dialog : m_taken)
+            OnScreen().erase(dialog);
+        Unregister();
+    }
 
     static std::set<const wxDialog*>& OnScreen()
     {
