@@ -90,6 +90,10 @@ private:
     // the not-responding rows) when the programmer did not answer, or (with
     // the abort rows) when the user has confirmed Abort meanwhile.
     bool ReEnter();
+    // The configuration word, read from a fresh entry into programming mode;
+    // false as ReEnter is, or (with the not-responding rows) when the word
+    // did not arrive.
+    bool ReadConfigWord(std::uint16_t* word);
     // The link's block write into program memory or data EEPROM.
     using ProgramRequest = int (CPIC16Prog::*)(unsigned bpoCmd, unsigned tProg, unsigned endpCmd,
                                                unsigned endProg);

@@ -191,12 +191,8 @@ bool ProgressDlg::EraseWentThrough(std::uint32_t eraseResult)
 bool ProgressDlg::ProtectionLifted(Protection memories)
 {
     std::uint16_t word = 0;
-    if (!ReEnter())
+    if (!ReadConfigWord(&word))
         return false;
-    if (!m_prog->ReadConfigAtEntry(&word)) {
-        LogNotResponding();
-        return false;
-    }
     bool lifted = true;
     if (memories != Protection::Eeprom && !(word & kCodeProtectOff)) {
         Error(lumtraktexts::kFlashStillProtected);

@@ -204,16 +204,14 @@ bool ProgressDlg::ReadConfigPhase()
 {
     SetPercent(commontexts::kPercentZero);
     if (!BeginPhase(commontexts::kReadingConfig, commontexts::kReadingConfig, kConfigGaugeRange) ||
-        !WaitAndGoOn(kConfigSettleMs) || !ReEnter())
+        !WaitAndGoOn(kConfigSettleMs))
         return false;
 
     // A word that never arrived is not handed out: written back, its zeros
     // would code-protect the chip.
     std::uint16_t word = 0;
-    if (!m_prog->ReadConfigAtEntry(&word)) {
-        LogNotResponding();
+    if (!ReadConfigWord(&word))
         return false;
-    }
     m_configWord = word;
 
     Message(commontexts::kConfigRead);
@@ -259,6 +257,16 @@ void ProgressDlg::ShowOutcome()
 }
 
 // --- Engine helpers ---
+
+bool ProgressDlg::ReadConfigWord(std::uint16_t* word)
+{
+    if (!ReEnter())
+        return false;
+    if (m_prog->ReadConfigAtEntry(word))
+        return true;
+    LogNotResponding();
+    return false;
+}
 
 bool ProgressDlg::ReEnter()
 {

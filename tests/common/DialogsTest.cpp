@@ -352,8 +352,7 @@ TEST_F(MainWindow, AboutBoxClosesFromTheKeyboard)
         wxTimer giveUp;  // a key that did not end the box
         giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { about.EndModal(wxID_CANCEL); });
         const int result = RunModal(about, [&] {
-            about.Raise();  // without a window manager the box gets no focus by itself
-            ProcessPendingEvents();
+            TakeKeyboardFocus(about);
             EXPECT_EQ(wxWindow::FindFocus(), about.WxButton1);
             wxUIActionSimulator keyboard;
             keyboard.Char(key);
@@ -426,8 +425,7 @@ TEST_F(MainWindow, AQuestionTakesEscapeAndItsCloseBoxForNo)
                 box.Close();
                 return;
             }
-            box.Raise();  // without a window manager the box gets no focus by itself
-            ProcessPendingEvents();
+            TakeKeyboardFocus(box);
             wxUIActionSimulator keyboard;
             keyboard.Char(c.key);
         });

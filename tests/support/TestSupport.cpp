@@ -268,6 +268,12 @@ void LetDraw(wxWindow* window)
     }
 }
 
+void TakeKeyboardFocus(wxWindow& window)
+{
+    window.Raise();
+    ProcessPendingEvents();
+}
+
 void PressKeyAt(wxDialog& dialog, int keyCode)
 {
     wxKeyEvent press(wxEVT_CHAR_HOOK);

@@ -186,6 +186,11 @@ private:
     Hook* m_hook;
 };
 
+// Raises a shown top-level window and serves the events that follow, so that
+// it has the keyboard focus: without a window manager a new window does not
+// take it by itself.
+void TakeKeyboardFocus(wxWindow& window);
+
 // What a user's key does at a shown dialog: the key event the toolkit sends
 // to the dialog first (Escape, say, which the dialog takes as its cancel).
 void PressKeyAt(wxDialog& dialog, int keyCode);

@@ -307,8 +307,7 @@ protected:
                 if (dialog.GetTitle() != title)
                     return {};
                 return [&, key] {
-                    dialog.Raise();  // without a window manager the dialog gets no focus by itself
-                    ProcessPendingEvents();
+                    TakeKeyboardFocus(dialog);
                     wxWindow* focus = wxWindow::FindFocus();
                     EXPECT_TRUE(focus != nullptr && wxGetTopLevelParent(focus) == &dialog);
                     giveUp.Bind(wxEVT_TIMER, [&dialog](wxTimerEvent&) { dialog.EndModal(kKeyIgnored); });
